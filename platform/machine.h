@@ -1,0 +1,65 @@
+// The machine the game runs on: keys, speaker, clock and what the player
+// sees. The game talks only to this interface; the window and the headless
+// run are two implementations of it.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/keyfile.h"
+
+namespace platform {
+
+// Thrown out of any wait when the player closes the window.
+struct WindowClosed {};
+
+class Machine {
+public:
+    // keys: the key file, or null for the keyboard. realClock: delays take
+    // real time, otherwise they only add to the total.
+    Machine(std::unique_ptr<KeySource> keys, bool realClock);
+    virtual ~Machine() = default;
+
+    // One byte of keyboard input, as a PC under DOS gave it: keys without a
+    // character code come as 0 and then their scan code. -1 when the key file
+    // has run out (the keyboard never runs out).
+    int readKey();
+    // A delay in milliseconds; the total is kept whatever the clock.
+    void delay(int ms);
+    long long totalDelayMs() const { return totalDelayMs_; }
+
+    virtual void tone(int /*hz*/) {}
+    virtual void silence() {}
+    virtual void bell() {}
+    // Text mode shows the text console instead of the graphics screen.
+    virtual void setTextMode(bool on) { textMode_ = on; }
+    bool textMode() const { return textMode_; }
+
+    // Called for {SHOT FILE} in a key file; set by the shell.
+    std::function<void(const std::string&)> onShot;
+
+protected:
+    // Window machines wait for the keyboard here, serving window events; the
+    // headless machine has no keyboard and returns -1.
+    virtual int waitKeyboardKey() { return -1; }
+    // Waits until the given time of the steady clock (ms), serving events.
+    virtual void waitUntil(std::int64_t deadlineMs);
+    // A chance to serve window events between key-file keys.
+    virtual void serveEvents() {}
+
+    bool textMode_ = false;
+
+private:
+    std::unique_ptr<KeySource> keys_;
+    bool realClock_;
+    long long totalDelayMs_ = 0;
+    std::int64_t deadlineMs_ = 0;  // the clock's absolute schedule
+};
+
+std::int64_t steadyMs();
+
+Machine& machine();
+void setMachine(Machine* m);
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+// The transcript: one line an event, written as it happens.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace transcript {
+bool open(const std::string& path);
+bool enabled();
+// Writes one line (code page 437 text becomes UTF-8) and flushes it.
+void line(std::string_view text);
+void close();
+}  // namespace transcript

@@ -1,0 +1,8 @@
+// The rooms of this region, by number.
+#include "world/regions.h"
+
+RoomRoutine airportRoom(int number) {
+    switch (number) {
+    default: return nullptr;
+    }
+}

@@ -1,0 +1,8 @@
+// The rooms of this region, by number.
+#include "world/regions.h"
+
+RoomRoutine interiorRoom(int number) {
+    switch (number) {
+    default: return nullptr;
+    }
+}
