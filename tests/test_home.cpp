@@ -336,6 +336,16 @@ LIRE LETTRE
         << before.dump();
 }
 
+TEST(Letter, AnInsultWhileReadingDoesNotLockThePlayerIn) {
+    // Forgiven, the player is back on the page, which the insult stored as
+    // the room to return to: putting the letter away leads to the vestibule.
+    PlayResult run = playIn(R"({"currentRoom":29,"previousRoom":44,"hasGlasses":true,"hasAnnex":true})",
+                            "CRETIN\nPARDON\nx\\\nLIRE ANNEXE\nRANGER ANNEXE\n");
+    EXPECT_TRUE(run.inOrder({">CRETIN", "@ROOM 55", ">PARDON", "@ROOM 29", ">LIRE ANNEXE", "@ROOM 41",
+                             ">RANGER ANNEXE", "@ROOM 54"}))
+        << run.dump();
+}
+
 TEST(Office, BooksGlobeAndDrawer) {
     std::string keys;
     for (int i = 0; i < 11; ++i) keys += "PRENDRE LIVRE\n";
