@@ -5,6 +5,8 @@
 #include <string>
 
 #include "parser/vocabulary.h"
+#include "harness.h"
+#include "platform/files.h"
 #include "platform/machine.h"
 #include "parser/words.h"
 #include "shell/state.h"
@@ -27,6 +29,7 @@ class Parser : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
+        platform::setDataFolder(pictureFolder());
         currentRoom = 44;
         previousRoom = 44;
         hintText = "THE HINT";
