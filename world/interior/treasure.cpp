@@ -76,7 +76,11 @@ void lookAtChest() {
 }
 
 void openChest() {
-    if (padlockClosed) {
+    // Nobody opens a chest from across a river of lava.
+    if (!besideChest) {
+        printLine(1, "IL SE TROUVE DE L'AUTRE COTE");
+        printLine(2, "DU FLEUVE DE LAVE...");
+    } else if (padlockClosed) {
         printLine(1, "LE CADENAS EST TROP SOLIDE...");
     } else if (chestEmptied) {
         printLine(1, "LE COFFRE EST VIDE...");
