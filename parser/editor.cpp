@@ -1,0 +1,81 @@
+#include "parser/editor.h"
+
+#include <string>
+
+#include "parser/words.h"
+#include "platform/machine.h"
+#include "platform/surface.h"
+#include "screen/layout.h"
+#include "shell/game.h"
+#include "shell/state.h"
+#include "shell/transcript.h"
+
+using platform::screen;
+
+bool isTypedCharacter(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return true;
+    if (c >= '0' && c <= '9') return true;
+    switch (c) {
+    case ' ': case '!': case '"': case '\'': case ',': case '-': case '.': case '/':
+    case ':': case ';': case '?':
+        return true;
+    default:
+        return false;
+    }
+}
+
+void lineEditor() {
+    int count = 0;
+    bool started = false;
+    int key = 7;
+    screen().moveTo(0, 165);
+    screen().setColour(15);
+    while (key != 13) {
+        if (started) {
+            int x = screen().x(), y = screen().y();
+            screen().outText("_");
+            screen().moveTo(x, y);
+        }
+        key = readKeyUpper();
+        if (!started) {
+            // The first key of a line clears the prompt and the last answers.
+            screen().setFill(platform::FillStyle::Solid, Black);
+            int x = screen().x(), y = screen().y();
+            screen().bar(0, 154, 319, 199);
+            screen().moveTo(x, y);
+            started = true;
+        }
+        int x = screen().x(), y = screen().y();
+        if (key == 8) {
+            if (count > 0) {
+                typedLine.pop_back();
+                --count;
+                x -= charWidth;
+                screen().bar(x, y, x + 2 * charWidth, y + 25);
+                if (count == 0) x = 0;
+                screen().moveTo(x, y);
+            } else {
+                platform::machine().bell();
+            }
+        } else if (isTypedCharacter(static_cast<unsigned char>(key)) && count < 40) {
+            typedLine.push_back(static_cast<char>(key));
+            ++count;
+            screen().bar(x, y, x + charWidth, y + 25);
+            screen().moveTo(x, y);
+            char c = static_cast<char>(key);
+            screen().outText(std::string_view(&c, 1));
+        } else if (key != 13) {
+            platform::machine().bell();
+        }
+    }
+    transcript::line(">" + typedLine.str());
+    screen().moveTo(0, 155);
+    screen().setColour(15);
+    screen().outText("Et maintenant ?");
+}
+
+void readCommand() {
+    typedLine.clear();
+    lineEditor();
+    parseCommand();
+}

@@ -1,0 +1,108 @@
+#include "parser/words.h"
+
+#include <array>
+#include <string>
+
+#include "parser/cleanup.h"
+#include "parser/globals.h"
+#include "parser/movement.h"
+#include "parser/vocabulary.h"
+#include "platform/surface.h"
+#include "screen/layout.h"
+#include "shell/state.h"
+
+namespace {
+std::array<ShortString<40>, WordTableSize + 1> wordTable;  // words 1 to 27
+int wordCount = 0;
+int wordIndex = 0;
+}  // namespace
+
+std::string_view wordAt(int index) {
+    if (index < 1 || index > WordTableSize) return {};
+    return wordTable[index];
+}
+
+int wordCountNow() { return wordCount; }
+
+bool isWordCharacter(unsigned char c) {
+    return c == '-' || (c >= '1' && c <= '9') || c == ':' || c == ';' || (c >= 'A' && c <= 'Z');
+}
+
+void matchEntry(char type, std::string_view s1, std::string_view s2, std::string_view s3,
+                std::string_view s4, std::string_view s5, std::string_view reply) {
+    if (!interjectionReply.empty() && !verbWord.empty() && !nounWord.empty()) return;
+    std::string_view w = wordAt(wordIndex);
+    if (w.empty()) return;
+    if (w != s1 && w != s2 && w != s3 && w != s4 && w != s5) return;
+    switch (type) {
+    case 'M': nounWord = s1; break;
+    case 'V':
+        verbWord = s1;
+        if (verbWord == "AIDE")
+            verbReply = hintText.str();
+        else
+            verbReply = reply;
+        break;
+    case 'I': interjectionReply = reply; break;
+    default: break;
+    }
+}
+
+void classifyWords() {
+    for (auto& w : wordTable) w.clear();
+    wordCount = 1;
+    for (unsigned char c : typedLine.str()) {
+        if (isWordCharacter(c)) {
+            // Characters of a 28th or later word have no place in the table.
+            if (wordCount <= WordTableSize) wordTable[wordCount].push_back(static_cast<char>(c));
+        } else {
+            ++wordCount;
+        }
+    }
+    int lastWord = wordCount < WordTableSize ? wordCount : WordTableSize;
+    for (wordIndex = 1; wordIndex <= lastWord; ++wordIndex) {
+        nounTable();
+        verbTable();
+        interjectionTable();
+        if (!interjectionReply.empty() || (!verbWord.empty() && !nounWord.empty())) break;
+    }
+}
+
+void parseCommand() {
+    // The line editor left the fill solid black.
+    platform::screen().bar(0, 177, 319, 199);
+    platform::screen().moveTo(0, 177);
+    platform::screen().setColour(5);
+    typedLine = cleanLine(typedLine);
+    commandText.clear();
+    interjectionReply.clear();
+    verbWord.clear();
+    verbReply.clear();
+    nounWord.clear();
+    if (typedLine.empty()) {
+        replyEmptyLine();
+        return;
+    }
+    classifyWords();
+    if (!interjectionReply.empty()) {
+        if (interjectionReply == "SCENARIO") {
+            if (currentRoom == 55) {
+                printLine(1, "VOUS AGGRAVEZ VOTRE CAS !");
+                printLine(2, "VOUS PLEUREREZ POUR AVOIR DE L'AIDE...");
+            } else {
+                previousRoom = currentRoom;
+                currentRoom = 55;
+            }
+        } else {
+            printLine(1, interjectionReply);
+        }
+        return;
+    }
+    commandText = verbWord.str() + " " + nounWord.str();
+    if (commandText == " ") {
+        if (!quizActive) replyNoWords();
+        return;
+    }
+    movementCheck();
+    globalCommands();
+}

@@ -1,0 +1,68 @@
+#include "platform/machine.h"
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+
+namespace {
+Machine* current = nullptr;
+}
+
+std::int64_t steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+Machine::Machine(std::unique_ptr<KeySource> keys, bool realClock)
+    : keys_(std::move(keys)), realClock_(realClock) {}
+
+int Machine::readKey() {
+    int key = -1;
+    if (keys_) {
+        serveEvents();
+        while (auto event = keys_->next()) {
+            if (!event->shotPath.empty()) {
+                if (onShot) onShot(event->shotPath);
+                continue;
+            }
+            key = event->key;
+            break;
+        }
+    } else {
+        key = waitKeyboardKey();
+    }
+    // A wait for the player breaks the delay schedule: the next delay
+    // starts from now.
+    deadlineMs_ = 0;
+    return key;
+}
+
+void Machine::delay(int ms) {
+    if (ms <= 0) return;
+    totalDelayMs_ += ms;
+    if (!realClock_) {
+        serveEvents();
+        return;
+    }
+    std::int64_t now = steadyMs();
+    // Deadlines are absolute, so that the time spent drawing between delays
+    // is absorbed instead of adding up; after a long stall, start afresh.
+    if (deadlineMs_ == 0 || now - deadlineMs_ > 100) deadlineMs_ = now;
+    deadlineMs_ += ms;
+    waitUntil(deadlineMs_);
+}
+
+void Machine::waitUntil(std::int64_t deadlineMs) {
+    std::int64_t now = steadyMs();
+    if (deadlineMs > now) std::this_thread::sleep_for(std::chrono::milliseconds(deadlineMs - now));
+}
+
+Machine& machine() {
+    static Machine headless(nullptr, false);
+    return current ? *current : headless;
+}
+
+void setMachine(Machine* m) { current = m; }
+
+}  // namespace platform

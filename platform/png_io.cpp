@@ -1,0 +1,71 @@
+#include "platform/png_io.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace platform {
+
+const std::uint8_t PaletteRgb[4][3] = {
+    {0x00, 0x00, 0x00}, {0x55, 0xFF, 0xFF}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0xFF}};
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* f) const { if (f) std::fclose(f); }
+};
+}  // namespace
+
+std::string writePng(const std::string& path, const IndexedImage& image) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    if (!file) return "cannot write " + path;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return "out of memory";
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return "cannot write " + path;
+    }
+    png_init_io(png, file.get());
+    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[4];
+    for (int i = 0; i < 4; ++i) palette[i] = {PaletteRgb[i][0], PaletteRgb[i][1], PaletteRgb[i][2]};
+    png_set_PLTE(png, info, palette, 4);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * image.width));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    if (std::fflush(file.get()) != 0) return "cannot write " + path;
+    return {};
+}
+
+std::string readPng(const std::string& path, IndexedImage& image) {
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str()))
+        return std::string("cannot read ") + path + ": " + img.message;
+    img.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, rgba.data(), 0, nullptr))
+        return std::string("cannot read ") + path + ": " + img.message;
+    image.width = static_cast<int>(img.width);
+    image.height = static_cast<int>(img.height);
+    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const std::uint8_t* p = &rgba[i * 4];
+        int found = -1;
+        for (int c = 0; c < 4; ++c)
+            if (p[0] == PaletteRgb[c][0] && p[1] == PaletteRgb[c][1] && p[2] == PaletteRgb[c][2]) found = c;
+        if (p[3] != 255 || found < 0) {
+            char where[64];
+            std::snprintf(where, sizeof where, "pixel (%zu, %zu)", i % image.width, i / image.width);
+            return path + ": " + where + " is not opaque or not one of the four colours";
+        }
+        image.pixels[i] = static_cast<std::uint8_t>(found);
+    }
+    return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "shell/endings.h"
+
+#include "platform/surface.h"
+#include "world/room.h"
+
+namespace {
+
+// Blacks out the room picture and leaves the compass with only its cross.
+void darkenPictureArea() {
+    fillSolid(75, 2, 317, 150, Black);
+    showExits("");
+}
+
+// The closing steps of every losing screen.
+void lineThenPicture(const char* picture, int x, int y) {
+    printLine(1, endLine1);
+    waitKey();
+    showPicture(picture, x, y);
+    printLine(2, endLine2);
+    waitKey();
+    gameOver = true;
+}
+
+void blackScreen() {
+    platform::screen().setBackground(Black);
+    clearScreen();
+    platform::screen().setColour(15);
+}
+
+}  // namespace
+
+// The death screen.
+void room10() {
+    blackScreen();
+    lineThenPicture("c0400", 1, 1);
+}
+
+// The prison screen: a cell of bars over light cyan.
+void room20() {
+    blackScreen();
+    printLine(1, endLine1);
+    waitKey();
+    blackScreen();
+    fillSolid(75, 2, 317, 150, LightCyan);
+    for (int x = 75; x < 317; x += 15) fillSolid(x, 2, x + 3, 150, Black);
+    for (int y = 2; y < 150; y += 15) fillSolid(75, y, 317, y + 3, Black);
+    printLine(1, endLine2);
+    printLine(2, "BON SEJOUR...");
+    waitKey();
+    gameOver = true;
+}
+
+// The fall in front of the asylum.
+void room4() {
+    darkenPictureArea();
+    lineThenPicture("c0300", 75, 2);
+}
+
+// Knocked out in the asylum: the game goes on in the padded room.
+void room48() {
+    darkenPictureArea();
+    printLine(1, endLine1);
+    waitKey();
+    printLine(2, endLine2);
+    waitKey();
+    currentRoom = 23;
+}
+
+namespace {
+void showCredits() {
+    blackScreen();
+    static const struct { int y; const char* text; } credits[] = {
+        {10, "NOUS SOMMES FIERS DE VOUS QUI AVEZ    "},
+        {20, "DEMONTRE TOUTE L'ETENDUE DE VOS     "},
+        {30, "CAPACITES ...                         "},
+        {50, "NOUS ESPERONS QUE LES HEURES PASSEES  "},
+        {60, "AVEC BORIVEL VOUS AURONT DIVERTI A   "},
+        {70, "DEFAUT DE VOUS AVOIR DETENDU ...      "},
+        {90, "VOICI LE MOMENT DE NOUS QUITTER,MAIS  "},
+        {100, "CE N'EST PEUT-ETRE QU'UN AU REVOIR.."},
+        {130, "                      ORMEN ET ZOL    "},
+    };
+    for (const auto& line : credits) drawTextNow(0, line.y, line.text);
+    waitKey();
+    gameOver = true;
+    gameWon = true;
+}
+}  // namespace
+
+// The pendulum's gold: the win, then the credits.
+void room62() {
+    showPicture("c1550", 75, 2);
+    showExits("");
+    printLine(1, "LA QUANTITE D'OR DANS LE BALANCIER");
+    printLine(2, "EQUIVAUT A CE PETIT TAS DE PIECES...");
+    waitKey();
+    printLine(1, "TOUT EST A VOUS ... FELICITATIONS !");
+    waitKey();
+    showCredits();
+}

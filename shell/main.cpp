@@ -1,0 +1,262 @@
+// The program's entry: options, the machine (window or headless), the game,
+// and on every exit the transcript's last line, the state file and the
+// screenshot.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "parser/globals.h"
+#include "platform/files.h"
+#include "platform/keyfile.h"
+#include "platform/machine.h"
+#include "platform/png_io.h"
+#include "platform/random.h"
+#include "platform/surface.h"
+#include "shell/game.h"
+#include "shell/state.h"
+#include "shell/transcript.h"
+
+#if __has_include("platform/sdl/window_machine.h")
+#include "platform/sdl/window_machine.h"
+#define BORIVEL_HAS_WINDOW 1
+#endif
+
+namespace {
+
+struct Options {
+    std::string data;
+    bool headless = false;
+    std::string clock;  // "", "real" or "virtual"
+    std::string keys;
+    bool keysGiven = false;
+    std::string transcript;
+    std::string screenshot;
+    std::string state;
+    std::string startState;
+    bool seedGiven = false;
+    std::uint32_t seed = 0;
+    std::vector<std::string> windowArgs;
+};
+
+const char* const Usage =
+    "Usage: borivel [options]\n"
+    "A graphical text adventure in French. With no options: the full game in a window.\n"
+    "\n"
+    "  --data DIR           the folder of the picture files (.cds)\n"
+    "  --headless           no window and no sound; keys from --keys or standard input\n"
+    "  --clock real|virtual delays in real time or only counted\n"
+    "  --keys FILE          take the keys from FILE ('-' = standard input)\n"
+    "  --transcript FILE    write every event of the game to FILE\n"
+    "  --screenshot FILE    at exit, write the screen to FILE as PNG\n"
+    "  --state FILE         at exit, write the game state to FILE as JSON\n"
+    "  --start-state FILE   testing aid: start from the variables in FILE, titles skipped\n"
+    "  --seed N             seed the random numbers with N\n"
+    "  --scale N            window: initial size, N times 320x240\n"
+    "  --fullscreen         window: start in full screen\n"
+    "  --help, --version\n"
+    "\n"
+    "Setting: BORIVEL_PASSPHRASE, the word that ends the fake DOS prompt.\n";
+
+[[noreturn]] void usageError(const std::string& message) {
+    std::cerr << "borivel: " << message << " (try --help)\n";
+    std::exit(64);
+}
+
+Options parseOptions(int argc, char** argv) {
+    Options o;
+    auto value = [&](int& i, const std::string& name) -> std::string {
+        if (i + 1 >= argc) usageError("option " + name + " needs a value");
+        return argv[++i];
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help") { std::cout << Usage; std::exit(0); }
+        if (a == "--version") { std::cout << "borivel " BORIVEL_VERSION "\n"; std::exit(0); }
+        if (a == "--data") o.data = value(i, a);
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--clock") {
+            o.clock = value(i, a);
+            if (o.clock != "real" && o.clock != "virtual") usageError("--clock takes real or virtual, not '" + o.clock + "'");
+        } else if (a == "--keys") { o.keys = value(i, a); o.keysGiven = true; }
+        else if (a == "--transcript") o.transcript = value(i, a);
+        else if (a == "--screenshot") o.screenshot = value(i, a);
+        else if (a == "--state") o.state = value(i, a);
+        else if (a == "--start-state") o.startState = value(i, a);
+        else if (a == "--seed") {
+            std::string s = value(i, a);
+            char* end = nullptr;
+            unsigned long long n = std::strtoull(s.c_str(), &end, 10);
+            if (s.empty() || *end || s[0] == '-' || n > 0xFFFFFFFFull) usageError("--seed takes a number from 0 to 4294967295, not '" + s + "'");
+            o.seed = static_cast<std::uint32_t>(n);
+            o.seedGiven = true;
+        } else if (a == "--scale") {
+            std::string s = value(i, a);
+            if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || std::stoi(s) < 1 || std::stoi(s) > 16)
+                usageError("--scale takes a number from 1 to 16, not '" + s + "'");
+            o.windowArgs.push_back(a);
+            o.windowArgs.push_back(s);
+        } else if (a == "--fullscreen") o.windowArgs.push_back(a);
+        else usageError("unknown option '" + a + "'");
+    }
+    return o;
+}
+
+bool readWhole(const std::string& path, std::string& out) {
+    if (path == "-") {
+        out.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return !in.bad();
+}
+
+bool writable(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    return static_cast<bool>(out);
+}
+
+std::string executableFolder() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string path(buf, static_cast<std::size_t>(n));
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string findDataFolder(std::string& searched) {
+    const std::string candidates[] = {".", executableFolder() + "/pictures", BORIVEL_INSTALL_PICTURES};
+    for (const std::string& folder : candidates) {
+        searched += (searched.empty() ? "" : ", ") + folder;
+        if (!platform::findNoCase(folder, "c0100.cds").empty()) return folder;
+    }
+    return {};
+}
+
+platform::IndexedImage screenImage() {
+    platform::IndexedImage image;
+    image.width = platform::ScreenWidth;
+    image.height = platform::ScreenHeight;
+    image.pixels.assign(platform::screen().pixels(), platform::screen().pixels() + platform::ScreenWidth * platform::ScreenHeight);
+    return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = parseOptions(argc, argv);
+    if (const char* word = std::getenv("BORIVEL_PASSPHRASE"); word && *word) setPassphrase(word);
+
+    // Every output file is checked before the game starts, so that a long
+    // session never ends in a file that cannot be written.
+    for (const std::string* out : {&options.transcript, &options.screenshot, &options.state})
+        if (!out->empty() && !writable(*out)) usageError("cannot write '" + *out + "'");
+
+    std::unique_ptr<platform::KeyFileSource> keys;
+    if (options.keysGiven || options.headless) {
+        std::string path = options.keysGiven ? options.keys : "-";
+        std::string text, error;
+        if (!readWhole(path, text)) usageError("cannot read the key file '" + path + "'");
+        auto events = platform::parseKeyFile(text, error);
+        if (!events) usageError("key file '" + path + "': " + error);
+        keys = std::make_unique<platform::KeyFileSource>();
+        keys->events = std::move(*events);
+    }
+
+    std::string startStateText;
+    if (!options.startState.empty() && !readWhole(options.startState, startStateText))
+        usageError("cannot read the start state '" + options.startState + "'");
+
+    if (options.data.empty()) {
+        std::string searched;
+        options.data = findDataFolder(searched);
+        if (options.data.empty()) {
+            std::cerr << "borivel: no picture folder found (c0100.cds); searched: " << searched << "\n";
+            return 2;
+        }
+    }
+    platform::setDataFolder(options.data == "." ? "" : options.data);
+
+    if (!options.transcript.empty()) transcript::open(options.transcript);
+
+    bool realClock = options.clock.empty() ? !options.headless : options.clock == "real";
+    std::unique_ptr<platform::Machine> machine;
+    if (options.headless) {
+        machine = std::make_unique<platform::Machine>(std::move(keys), realClock);
+    } else {
+#ifdef BORIVEL_HAS_WINDOW
+        std::string error;
+        machine = makeWindowMachine(options.windowArgs, std::move(keys), realClock, error);
+        if (!machine) {
+            std::cout << "CGA: " << error << std::endl;
+            transcript::line("END|error 1|0");
+            return 1;
+        }
+#else
+        std::cout << "CGA: this build has no window support; use --headless" << std::endl;
+        transcript::line("END|error 1|0");
+        return 1;
+#endif
+    }
+    platform::setMachine(machine.get());
+    machine->onShot = [](const std::string& path) {
+        std::string error = platform::writePng(path, screenImage());
+        if (!error.empty()) throw GameExit{64, "error 64", "borivel: " + error};
+    };
+
+    picturePrefix.clear();
+    resetGameState();
+    platform::seedRandom(options.seedGiven ? options.seed
+                                           : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+    int status = 0;
+    std::string reason;
+    try {
+        if (!options.startState.empty()) {
+            std::string error = loadGameStateJson(startStateText);
+            if (!error.empty()) throw GameExit{64, "error 64", "borivel: start state '" + options.startState + "': " + error};
+        }
+        playGame(!options.startState.empty());
+        reason = gameWon ? "won" : "over";
+    } catch (const GameExit& e) {
+        status = e.status;
+        reason = e.reason;
+        if (!e.message.empty()) std::cerr << e.message << "\n";
+    } catch (const platform::WindowClosed&) {
+        status = 0;
+        reason = "closed";
+    } catch (const std::bad_alloc&) {
+        status = 203;
+        reason = "error 203";
+        std::cerr << "borivel: out of memory\n";
+    }
+
+    transcript::line("END|" + reason + "|" + std::to_string(machine->totalDelayMs()));
+    transcript::close();
+    if (!options.state.empty()) {
+        std::ofstream out(options.state, std::ios::binary | std::ios::trunc);
+        out << gameStateJson();
+    }
+    if (!options.screenshot.empty()) {
+        std::string error = platform::writePng(options.screenshot, screenImage());
+        if (!error.empty()) std::cerr << "borivel: " << error << "\n";
+    }
+    platform::setMachine(nullptr);
+    return status;
+}
