@@ -123,6 +123,7 @@ xxxxx\
         "1|UN BEAU METAL DORE DONT LA MASSE", "2|ATOMIQUE EST DE 196,97...", "P|i1503|28,3",
         "@ROOM 62",
     })) << run.dump();
+    EXPECT_FALSE(run.firstWith("T|0,10|").empty()) << "no credits\n" << run.dump();
     EXPECT_EQ(run.end().rfind("END|won|", 0), 0u) << run.end();
     EXPECT_TRUE(run.flag("gameWon"));
     EXPECT_TRUE(run.flag("hasPendulum"));
