@@ -259,8 +259,11 @@ TEST(Makina, EachWayToLoseTheBoat) {
                                 ">ENLEVER ANCRE", "1|UN PORT SANS BATEAU C'EST TRISTE...", "@ROOM 26"}))
         << raised.dump();
     for (const char* flag : {"boatAtMakina", "anchoredAtMakina", "engineRunning"}) EXPECT_FALSE(raised.flag(flag)) << flag;
-    PlayResult back = play("", in(2, R"("ashoreAtMakina": true, "boatAtMakina": false)"));
+    // Back from the forest: empty water, and no smoke over it from the
+    // engine that left running with the boat.
+    PlayResult back = play("", in(2, R"("ashoreAtMakina": true, "boatAtMakina": false, "engineRunning": true)"));
     EXPECT_FALSE(back.saw("P|P4610|87,80")) << back.dump();
+    EXPECT_FALSE(back.saw("P|p4650|76,47"));
     EXPECT_EQ(back.text("exitLetters"), "N");
 
     PlayResult stopped = play("ARRETER MOTEUR\n\nACCELERER\n" + keys(4), in(2, aboard));
