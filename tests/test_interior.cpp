@@ -12,12 +12,6 @@ namespace {
 // The keys that the death screen waits for.
 const std::string DeathKeys = "\n\n\n";
 
-PlayResult playFrom(const std::string& state, const std::string& keys) {
-    PlayOptions options;
-    options.startState = state;
-    return play(keys, options);
-}
-
 }  // namespace
 
 TEST(Forest, GorillaComesWhenThePlantsAreTouchedAndLeavesWhenFed) {

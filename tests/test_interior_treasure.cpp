@@ -8,16 +8,12 @@
 
 namespace {
 
-PlayResult playHall(const std::string& keys) {
-    PlayOptions options;
-    options.startState = R"({"currentRoom":27})";
-    return play(keys, options);
-}
+const char* const InTheHall = R"({"currentRoom":27})";
 
 }  // namespace
 
 TEST(TreasureHall, TheWinningSequence) {
-    PlayResult r = playHall(
+    PlayResult r = playFrom(InTheHall, 
         "VOIR COFFRE\nPRENDRE FIOLE\nOUVRIR COFFRE\nBOIRE ACIDE\nVIDER ACIDE\nLIRE ETIQUETTE\n"
         "PRENDRE CASSETTE\nALLER PONT\n"
         "RECULER\nPRENDRE ELAN\nSAUTER\nS\nALLER PONT\n"
@@ -61,7 +57,7 @@ TEST(TreasureHall, TheWinningSequence) {
 }
 
 TEST(TreasureHall, JumpingBackWithTheAcidBreaksThePhialForGood) {
-    PlayResult r = playHall(
+    PlayResult r = playFrom(InTheHall, 
         "RECULER\nSAUTER\nPRENDRE FIOLE\nRECULER\nSAUTER\n\n"
         "VIDER FIOLE\nRECULER\nSAUTER FLEUVE\nVIDER ACIDE\nOUVRIR COFFRE\nVOIR FIOLE\n");
     EXPECT_EQ(r.status, 99) << r.dump();
@@ -95,7 +91,7 @@ TEST(TreasureHall, ThePhialsCrossingAndTheThreeDeaths) {
          "VOUS N'AVEZ PLUS RIEN SOUS LA CEINTURE..", "FAITES-VOUS REPARER..."},
     };
     for (const Case& c : cases) {
-        PlayResult r = playHall(std::string(c.keys) + "\n\n\n\n");
+        PlayResult r = playFrom(InTheHall, std::string(c.keys) + "\n\n\n\n");
         EXPECT_EQ(r.status, 0) << r.dump();
         EXPECT_TRUE(r.inOrder({c.line1, "@ROOM 10"})) << r.dump();
         EXPECT_EQ(r.text("endLine1"), c.end1);

@@ -8,12 +8,6 @@
 
 namespace {
 
-PlayResult playFrom(const std::string& state, const std::string& keys) {
-    PlayOptions options;
-    options.startState = state;
-    return play(keys, options);
-}
-
 const char* const Up = "MONTER ESCALIER";
 const char* const Down = "DESCENDRE ESCALIER";
 

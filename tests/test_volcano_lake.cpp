@@ -6,16 +6,6 @@
 
 #include "harness.h"
 
-namespace {
-
-PlayResult playFrom(const std::string& state, const std::string& keys) {
-    PlayOptions options;
-    options.startState = state;
-    return play(keys, options);
-}
-
-}  // namespace
-
 // From the cages to the volcano: the monkey tips the rock, the bird guides.
 TEST(Lake, TheFreedAnimalsLeadToTheVolcano) {
     PlayResult r = playFrom(R"({"currentRoom":16,"speaksAnimalLanguage":true})",
