@@ -13,7 +13,8 @@ int randomBetween(int low, int high) {
 void movementCheck() {
     if (commandText != " N" && commandText != " S" && commandText != " E" && commandText != " O") return;
     char letter = commandText[1];
-    commandText = std::string(1, letter);
+    commandText.clear();
+    commandText.push_back(letter);
     if (exitLetters.str().find(letter) == std::string::npos) {
         printLine(1, "VOUS NE POUVEZ ALLER PAR LA !");
         commandText.clear();

@@ -170,7 +170,7 @@ std::string gameStateJson() {
 }
 
 std::string loadGameStateJson(const std::string& json) {
-    JsonReader r{json};
+    JsonReader r{json, 0, {}};
     if (!r.expect('{')) return r.error;
     r.skip();
     if (r.pos < json.size() && json[r.pos] == '}') return {};

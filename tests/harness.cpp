@@ -1,0 +1,184 @@
+#include "harness.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "screen/picture.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::string baseFolder() {
+    static std::string base = [] {
+        std::string b = (fs::temp_directory_path() / ("borivel-tests-" + std::to_string(getpid()))).string();
+        fs::create_directories(b);
+        return b;
+    }();
+    return base;
+}
+
+}  // namespace
+
+std::string freshFolder(const std::string& name) {
+    static std::atomic<int> counter{0};
+    std::string path = baseFolder() + "/" + name + "-" + std::to_string(counter++);
+    fs::remove_all(path);
+    fs::create_directories(path);
+    return path;
+}
+
+const std::string& pictureFolder() {
+    static std::string folder = [] {
+        std::string dir = freshFolder("pictures");
+        std::set<std::string> have;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(BORIVEL_PICTURES_DIR, ec)) {
+            std::string name = entry.path().filename().string();
+            std::string lower = name;
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            fs::create_symlink(entry.path(), dir + "/" + name, ec);
+            have.insert(lower);
+        }
+        // Every picture name the game's sources mention.
+        std::regex pictureName("\"([cpiCPI][0-9]{4})\"");
+        for (const char* sub : {"shell", "screen", "parser", "world"}) {
+            for (const auto& entry : fs::recursive_directory_iterator(std::string(BORIVEL_SOURCE_DIR) + "/" + sub, ec)) {
+                if (!entry.is_regular_file()) continue;
+                std::string text = readText(entry.path().string());
+                for (std::sregex_iterator it(text.begin(), text.end(), pictureName), end; it != end; ++it) {
+                    std::string lower = (*it)[1];
+                    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    if (have.insert(lower + ".cds").second) {
+                        std::vector<std::uint8_t> file = compressPicture(packBlock(1, 1, {0}));
+                        std::ofstream out(dir + "/" + lower + ".cds", std::ios::binary);
+                        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+                    }
+                }
+            }
+        }
+        return dir;
+    }();
+    return folder;
+}
+
+std::string titleKeys(bool extraPictures, bool clicks) {
+    return std::string("x\\\n") + (extraPictures ? "A" : "x") + "\\\nx\\\nx\\\n" + (clicks ? "O" : "N") + "\\\n";
+}
+
+PlayResult play(const std::string& keys, const PlayOptions& options) {
+    PlayResult r;
+    r.folder = freshFolder("play");
+    std::string keyFile = r.folder + "/keys.txt";
+    writeText(keyFile, keys);
+    std::vector<std::string> args = {BORIVEL_BINARY, "--headless", "--keys", keyFile,
+                                     "--data", options.data.empty() ? pictureFolder() : options.data,
+                                     "--transcript", r.folder + "/transcript.txt",
+                                     "--state", r.folder + "/state.json"};
+    if (options.seed) {
+        args.push_back("--seed");
+        args.push_back(std::to_string(*options.seed));
+    }
+    if (!options.startState.empty()) {
+        writeText(r.folder + "/start.json", options.startState);
+        args.push_back("--start-state");
+        args.push_back(r.folder + "/start.json");
+    }
+    if (options.screenshot) {
+        r.screenshotPath = r.folder + "/screen.png";
+        args.push_back("--screenshot");
+        args.push_back(r.screenshotPath);
+    }
+    for (const std::string& a : options.args) args.push_back(a);
+
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    std::string out = r.folder + "/stdout.txt", err = r.folder + "/stderr.txt";
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+
+    std::istringstream transcript(readText(r.folder + "/transcript.txt"));
+    for (std::string line; std::getline(transcript, line);) r.lines.push_back(line);
+    r.state = readText(r.folder + "/state.json");
+    r.errors = readText(err);
+    r.output = readText(out);
+    return r;
+}
+
+bool PlayResult::saw(std::string_view line) const { return count(line) > 0; }
+
+int PlayResult::count(std::string_view line) const {
+    int n = 0;
+    for (const std::string& l : lines) n += l == line;
+    return n;
+}
+
+bool PlayResult::inOrder(const std::vector<std::string>& expected) const {
+    std::size_t at = 0;
+    for (const std::string& l : lines)
+        if (at < expected.size() && l == expected[at]) ++at;
+    return at == expected.size();
+}
+
+std::string PlayResult::firstWith(std::string_view prefix) const {
+    for (const std::string& l : lines)
+        if (l.rfind(prefix, 0) == 0) return l;
+    return {};
+}
+
+std::string PlayResult::raw(const std::string& name) const {
+    std::string key = "\"" + name + "\": ";
+    auto at = state.find(key);
+    if (at == std::string::npos) return {};
+    at += key.size();
+    auto end = state.find_first_of(",\n", at);
+    if (state[at] == '"') end = state.find("\"", at + 1) + 1;
+    return state.substr(at, end - at);
+}
+
+long PlayResult::number(const std::string& name) const { return std::strtol(raw(name).c_str(), nullptr, 10); }
+
+std::string PlayResult::text(const std::string& name) const {
+    std::string v = raw(name);
+    return v.size() >= 2 ? v.substr(1, v.size() - 2) : v;
+}
+
+std::string PlayResult::dump() const {
+    std::string all = "status " + std::to_string(status) + "\n";
+    for (const std::string& l : lines) all += l + "\n";
+    return all + errors;
+}

@@ -1,0 +1,52 @@
+// Plays the real game headless on a key file and gives back what it wrote:
+// the exit status, the transcript, the state file and the screenshot.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct PlayOptions {
+    std::string startState;        // JSON text for --start-state; empty: start at the title screens
+    std::optional<unsigned> seed = 1;
+    std::string data;              // picture folder; empty: the built pictures, gaps filled
+    bool screenshot = false;       // write a screenshot at exit
+    std::vector<std::string> args; // more options
+};
+
+struct PlayResult {
+    int status = -1;
+    std::vector<std::string> lines;  // the transcript
+    std::string state;               // the state file's text
+    std::string errors;              // standard error
+    std::string output;              // standard output
+    std::string screenshotPath;
+    std::string folder;              // where the run's files are
+
+    bool saw(std::string_view line) const;
+    int count(std::string_view line) const;
+    // True when the lines appear in this order (others may come between).
+    bool inOrder(const std::vector<std::string>& expected) const;
+    // The first line starting with prefix, or empty.
+    std::string firstWith(std::string_view prefix) const;
+    // Values of the state file.
+    std::string raw(const std::string& name) const;
+    bool flag(const std::string& name) const { return raw(name) == "true"; }
+    long number(const std::string& name) const;
+    std::string text(const std::string& name) const;
+    std::string end() const { return lines.empty() ? std::string() : lines.back(); }
+    // The transcript as one text, for failure messages.
+    std::string dump() const;
+};
+
+// Keys that answer the five title screens without a line end.
+std::string titleKeys(bool extraPictures = false, bool clicks = false);
+
+PlayResult play(const std::string& keys, const PlayOptions& options = {});
+
+// The built pictures, with a 1x1 stand-in for every picture the sources name
+// that has not been drawn yet.
+const std::string& pictureFolder();
+
+// A fresh empty folder under the test's temporary area.
+std::string freshFolder(const std::string& name);

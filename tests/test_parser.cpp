@@ -1,0 +1,214 @@
+// The typed line to the command the rooms see: words, vocabulary, movement
+// check and the commands that work everywhere.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser/vocabulary.h"
+#include "harness.h"
+#include "platform/files.h"
+#include "platform/machine.h"
+#include "parser/words.h"
+#include "shell/state.h"
+
+namespace {
+
+struct Parsed {
+    std::string command, verb, noun, reply, interjection;
+    int room;
+};
+
+Parsed parse(const std::string& line, const char* exits = "NSEO") {
+    exitLetters = exits;
+    typedLine = line;
+    parseCommand();
+    return {commandText.str(), verbWord.str(), nounWord.str(), verbReply.str(), interjectionReply.str(), currentRoom};
+}
+
+class Parser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        platform::setDataFolder(pictureFolder());
+        currentRoom = 44;
+        previousRoom = 44;
+        hintText = "THE HINT";
+    }
+};
+
+}  // namespace
+
+TEST_F(Parser, BuildsCanonicalCommands) {
+    struct Case { const char* line; const char* command; } cases[] = {
+        {"PRENDRE LA CLE", "PRENDRE CLE"},
+        {"CLE PRENDRE", "PRENDRE CLE"},
+        {"OUVRIR PORTE CLE", "OUVRIR PORTE"},
+        {"CLE PORTE", " PORTE"},
+        {"PRENDRE", "PRENDRE "},
+        {"AIDE ?", "AIDE AIDE"},
+        {"AIDE?", "AIDE AIDE"},
+        {"BONJOUR", "SALUER BONJOUR"},
+        {"PITIE", "PITIE PITIE"},
+        {"MANGER", "MANGER NOURRITURE"},
+        {"BAISER MAINS", "VIOLER BAISER"},
+        {"VOIR CHAISE", "VOIR FAUTEUIL"},
+        {"VOIR COULOIR", "VOIR GALERIE"},
+        {"LIRE INDICATION", "LIRE RENSEIGNEMENT"},
+        {"VOIR BUISSON", "VOIR ARBRE"},
+        {"VOIR PAROI", "VOIR MONTAGNE"},
+        {"REMPLIR BASSIN", "REMPLIR VERRE"},
+        {"ECRASER FIL", "CASSER FIL"},
+        {"PRESENTER PASSEPORT", "DONNER PASSEPORT"},
+        {"PLANQUER CLE", "CACHER CLE"},
+        {"FENDRE RIDEAU", "ECARTER RIDEAU"},
+        {"L'ARBRE VOIR", "VOIR ARBRE"},
+        {"TAPER 22361", "FRAPPER 22361"},
+        {"TAPER 2000", "FRAPPER "},
+        {"QUITTER LE JEU", "QUITTER JEU"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse(c.line).command, c.command) << c.line;
+}
+
+TEST_F(Parser, LastEntryGivesTheReply) {
+    EXPECT_EQ(parse("PRENDRE").reply, "NE LACHEZ PAS !");
+    EXPECT_EQ(parse("SAISIR").reply, "PRENEZ PLUTOT VOTRE TEMPS...");
+    EXPECT_EQ(parse("ALLER").reply, "UTILISEZ LES POINTS CARDINAUX...");
+    EXPECT_EQ(parse("GRATTER").verb, "GRATTER");
+    EXPECT_EQ(parse("AIDE").reply, "THE HINT");
+    EXPECT_EQ(parse("VOIR MUR").reply, "RIEN DE SPECIAL A SIGNALER...");
+}
+
+TEST_F(Parser, MovementCheck) {
+    EXPECT_EQ(parse("NORD", "SO").command, "");
+    EXPECT_EQ(parse("NORD", "NS").command, "N");
+    EXPECT_EQ(parse("OUEST", "O").command, "O");
+    EXPECT_EQ(parse("N", "").command, "");
+    EXPECT_EQ(parse("ALLER N", "N").command, "ALLER N");
+    candleLit = true;
+    EXPECT_EQ(parse("OUEST", "O").command, "");
+    EXPECT_EQ(hintText, "VOUS RISQUEZ UN INCENDIE...");
+    hintText = "THE HINT";
+    EXPECT_EQ(parse("NORD", "O").command, "");
+    EXPECT_EQ(hintText, "THE HINT");  // the exit test comes first
+}
+
+TEST_F(Parser, InsultsSendThePlayerToThePunishmentRoom) {
+    currentRoom = 18;
+    Parsed p = parse("ESPECE DE CONNARD");
+    EXPECT_EQ(p.room, 55);
+    EXPECT_EQ(previousRoom, 18);
+    EXPECT_EQ(p.command, "");
+    // The offensive synonyms of nouns and of a verb win over the noun or verb.
+    for (const char* word : {"CUL", "GUEULE", "NIQUER", "BRANLEUR"}) {
+        currentRoom = 18;
+        EXPECT_EQ(parse(std::string("VOIR ") + word).room, 55) << word;
+    }
+    // In the punishment room it only makes things worse.
+    currentRoom = 55;
+    previousRoom = 18;
+    EXPECT_EQ(parse("CONNARD").room, 55);
+    EXPECT_EQ(previousRoom, 18);
+    currentRoom = 44;
+    Parsed scolded = parse("MERDE ALORS");
+    EXPECT_EQ(scolded.room, 44);
+    EXPECT_EQ(scolded.interjection, "CA VOUS GOUTE ?");
+}
+
+TEST_F(Parser, WordsPastTheTableAreDropped) {
+    // 40 separators give 41 words: only 27 are kept, and nothing spills.
+    EXPECT_EQ(parse(std::string(39, ',') + "N").command, "");
+    EXPECT_EQ(wordCountNow(), 40);
+    EXPECT_EQ(parse(std::string(26, ',') + "VOIR").command, "VOIR ");
+    EXPECT_EQ(parse(std::string(27, ',') + "VOIR").command, "");
+}
+
+TEST_F(Parser, QuizSilencesUnknownLines) {
+    quizActive = true;
+    EXPECT_EQ(parse("BLABLA").command, " ");
+    quizActive = false;
+    EXPECT_EQ(parse("BLABLA").command, "");
+}
+
+TEST_F(Parser, GlobalCommands) {
+    EXPECT_EQ(parse("LIRE LETTRE").command, "");  // no glasses
+    hasGlasses = true;
+    EXPECT_EQ(parse("LIRE LETTRE").command, "LIRE LETTRE");  // the room shows it
+    envelopeOpened = true;
+    currentRoom = 38;
+    EXPECT_EQ(parse("LIRE LETTRE").command, "");  // away from home
+
+    // The permit is taken from the lining once and counted once.
+    hasJacket = true;
+    objectCount = 5;
+    parse("DECOUDRE DOUBLURE");
+    parse("DECOUDRE DOUBLURE");
+    EXPECT_TRUE(hasPermit);
+    EXPECT_EQ(objectCount, 6);
+
+    hasBottle = bottleHoldsMilk = true;
+    parse("VIDER BOUTEILLE");
+    EXPECT_TRUE(bottleEmpty);
+    EXPECT_FALSE(bottleHoldsMilk);
+
+    bottleEmpty = false;
+    bottleHoldsAlcohol = true;
+    currentRoom = 50;
+    parse("BOIRE ALCOOL");
+    EXPECT_EQ(currentRoom, 48);
+    EXPECT_EQ(endLine1, "VOUS AVEZ BU CETTE BOUTEILLE ?");
+    EXPECT_TRUE(bottleEmpty);
+
+    // Opening the talisman waits for a key between its two lines.
+    auto keys = std::make_unique<platform::KeyFileSource>();
+    keys->events.push_back({13, {}});
+    platform::Machine withKeys(std::move(keys), false);
+    platform::setMachine(&withKeys);
+    hasTalisman = true;
+    talismanCursed = false;
+    parse("OUVRIR TALISMAN");
+    EXPECT_TRUE(hasSmallKey);
+    EXPECT_FALSE(hasTalisman);
+    platform::setMachine(nullptr);
+
+    currentRoom = 55;
+    parse("QUITTER JEU");
+    EXPECT_FALSE(gameOver);
+    currentRoom = 44;
+    parse("QUITTER JEU");
+    EXPECT_TRUE(gameOver);
+}
+
+TEST_F(Parser, CandleInTheRoomsThatUseItsLight) {
+    hasCandle = hasMatches = true;
+    currentRoom = 41;
+    EXPECT_EQ(parse("ALLUMER BOUGIE").command, "ALLUMER BOUGIE");
+    EXPECT_TRUE(candleLit);
+    currentRoom = 44;
+    EXPECT_EQ(parse("ETEINDRE BOUGIE").command, "");
+    EXPECT_FALSE(candleLit);
+    EXPECT_EQ(hintText, "CETTE FOIS-CI, DEBROUILLE-TOI...");
+}
+
+TEST(Vocabulary, TablesKeepTheirShape) {
+    struct { char type; int size; } tables[] = {{'M', NounEntries}, {'V', VerbEntries}, {'I', InterjectionEntries}};
+    for (auto t : tables) {
+        EXPECT_EQ(vocabularyEntry(t.type, t.size + 1, nullptr), nullptr);
+        for (int i = 1; i <= t.size; ++i) {
+            const char* reply = nullptr;
+            const char* const* synonyms = vocabularyEntry(t.type, i, &reply);
+            ASSERT_NE(synonyms, nullptr);
+            EXPECT_LE(std::string(reply).size(), 40u) << t.type << i;
+            int words = 0;
+            for (int s = 0; s < 5; ++s) {
+                std::string w = synonyms[s];
+                words += !w.empty();
+                EXPECT_LE(w.size(), 15u) << w;
+                for (char c : w) EXPECT_TRUE(isWordCharacter(static_cast<unsigned char>(c))) << w;
+            }
+            EXPECT_FALSE(std::string(synonyms[0]).empty()) << t.type << i;
+            if (t.type == 'I') {
+                EXPECT_EQ(words, i == 1 ? 2 : 5) << i;
+            }
+        }
+    }
+}

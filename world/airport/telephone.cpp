@@ -1,0 +1,258 @@
+// The telephone booth: the handset, the credit of a token, the line to
+// directory enquiries or to the asylum, and the coin return that gives a
+// token back after a call nobody answered.
+#include "world/airport/airport.h"
+#include "world/room.h"
+
+namespace {
+
+struct Answer {
+    const char* number;
+    const char* line1;
+    const char* line2 = "";
+};
+
+// Numbers that answer without opening a line; the credit stays.
+const Answer plainAnswers[] = {
+    {"22", "TUUT.... TUUT... TUUT..."},
+    {"22361", "TUUT.... TUUT... TUUT..."},
+    {"31314", "TUUT.... TUUT... TUUT..."},
+    {"15", "ICI LES URGENCES... RAPPELEZ DEMAIN..."},
+    {"17", "ICI LA POLICE... NOUS SOMMES EN GREVE !"},
+    {"12", "LE 12 A DEMENAGE, SANS LAISSER D'ADRESSE"},
+    {"29", "ICI LA BOULANGERIE : PLUS DE BAGUETTES !"},
+    {"47", "VOUS AVEZ GAGNE UN ASPIRATEUR A PEDALES"},
+    {"31", "HORLOGE PARLANTE : IL EST TROP TARD..."},
+    {"38", "METEO : PLUIE ET GRELE SUR VOTRE TETE..."},
+    {"23", "EN DERANGEMENT..."},
+    {"25", "TIRAGE DU LOTO : 3, 12, 17, 25, 33, 41", "ET VOUS N'AVEZ RIEN, COMME D'HABITUDE..."},
+    {"15727", "IL Y A DE LA FRITURE SUR LA LIGNE..."},
+    {"12913", "ICI LE DOCTEUR : TIREZ LA LANGUE...", "MAIS SURTOUT, NE LECHEZ RIEN !"},
+};
+
+void liftHandset() {
+    if (handsetLifted) {
+        printLine(1, "VOUS AVEZ LE SEUL DE LA CABINE...");
+        return;
+    }
+    handsetLifted = true;
+    printLine(1, "NE LE LECHEZ PAS... ");
+    showPicture("c3400", 75, 2);  // the hook is empty now
+}
+
+// Hanging up ends the credit but not the line.
+void hangUp() {
+    if (!handsetLifted) {
+        printLine(1, "VOUS ETES VRAIMENT MYOPE !");
+        return;
+    }
+    showPicture("p3420", 86, 38);
+    printLine(1, "CLIC...");
+    handsetLifted = false;
+    tokenInserted = false;
+}
+
+void insertToken() {
+    if (!payToken()) return;
+    if (!handsetLifted) {
+        printLine(1, "LA Z.K.V. VOUS REMERCIE POUR CE");
+        printLine(2, "DON DESINTERESSE...");
+        tokenInserted = false;
+        return;
+    }
+    if (tokenInserted) {
+        printLine(1, "LA Z.K.V. VOUS REMERCIE POUR");
+        printLine(2, "LE POURBOIRE...");
+    } else {
+        printLine(1, "CLING CLANG...");
+        printLine(2, "SOYEZ BREF...");
+        tokenInserted = true;
+    }
+    showItem("5");
+}
+
+// The coin return. Two tokens already fill the panel's places for tokens, so
+// a third one stays in the return until the player has spent one.
+void pressCoinReturn() {
+    if (!tokenRefundable) {
+        printLine(1, "DONNE, C'EST DONNE,");
+        printLine(2, "REPRENDRE, C'EST VOLER...");
+    } else if (handsetLifted) {
+        printLine(1, "RACCROCHEZ D'ABORD...");
+    } else if (tokenCount >= 2) {
+        printLine(1, "VOS POCHES DEBORDENT DEJA DE JETONS...");
+        printLine(2, "LE VOTRE RESTE DANS LE MONNAYEUR...");
+    } else {
+        refundToken();
+    }
+}
+
+void lineCut() {
+    printLine(1, "VOTRE COMMUNICATION EST COUPEE...");
+    tokenInserted = false;
+    asylumLineOpen = false;
+    enquiriesLineOpen = false;
+}
+
+void dial() {
+    if (!handsetLifted)
+        printLine(1, "VOUS ETES TELEPATHE ?");
+    else if (!tokenInserted)
+        printLine(1, "LA Z.K.V. N'EST PAS PRETEUSE...");
+    else if (enquiriesLineOpen || asylumLineOpen)
+        lineCut();
+    else
+        dialNumber();
+}
+
+void askForAsylum() {
+    if (enquiriesLineOpen && tokenInserted) {
+        printLine(1, "LE NUMERO DE TELEPHONE DE L'ASILE");
+        printLine(2, "EST LE 25578...CLAC !");
+        tokenInserted = false;
+        enquiriesLineOpen = false;
+        asylumLineOpen = false;
+    } else if (tokenInserted) {
+        printLine(1, "ADRESSEZ-VOUS AUX RENSEIGNEMENTS");
+        printLine(2, "ILS VOUS RENSEIGNERONT... CLAC !");
+        tokenInserted = false;
+    } else {
+        printLine(1, "ADRESSEZ-VOUS AUX RENSEIGNEMENTS");
+        printLine(2, "ILS VOUS RENSEIGNERONT...");
+    }
+}
+
+void askForEnquiries() {
+    if (enquiriesLineOpen && tokenInserted) {
+        printLine(1, "RENSEIGNEMENTS : LE 27 ! CLAC !");
+        tokenInserted = false;
+    } else {
+        printLine(1, "JE NE VOIS PERSONNE ICI QUI");
+        printLine(2, "POURRAIT VOUS RENSEIGNER...");
+    }
+}
+
+void askForAppointment() {
+    if (asylumLineOpen && tokenInserted) {
+        printLine(1, "NOUS PREVENONS LE GARDIEN, ");
+        printLine(2, "PASSEZ QUAND VOUS VOULEZ...CLAC !");
+        asylumAppointment = true;
+    } else {
+        printLine(1, "J'HABITE CHEZ MES PARENTS...CLAC !");
+    }
+    tokenInserted = false;
+}
+
+void askForSomebody() {
+    if (tokenInserted) {
+        printLine(1, "IL N'EST PAS ABONNE...CLAC !");
+        tokenInserted = false;
+    } else {
+        printLine(1, "ADRESSEZ-VOUS AUX RENSEIGNEMENTS...");
+    }
+}
+
+const Flavour phoneFlavours[] = {
+    {"TOURNER CADRAN", "IL NE TOURNE QUE DANS VOTRE TETE..."},
+    {"PRESSER SUPPORT", "CE N'EST PAS UN BOUTON, C'EST UN CROCHET"},
+    {"PRENDRE BOTIN", "IL EST ENCHAINE, LES GENS SONT VOLEURS"},
+    {"CHERCHER NUMERO", "REGARDER DANS LE BOTIN..."},
+    {"COUPER FIL", "ET VOUS TELEPHONEREZ AVEC QUOI ?"},
+    {"LAVER CORNET", "IL EN AURAIT BIEN BESOIN..."},
+};
+
+// The handset and the coins.
+bool handsetCommand() {
+    if (commandText == "PRENDRE TELEPHONE")
+        liftHandset();
+    else if (commandText == "METTRE TELEPHONE")
+        hangUp();
+    else if (commandText == "METTRE JETON")
+        insertToken();
+    else if (commandText == "PRESSER BOUTON")
+        pressCoinReturn();
+    else
+        return false;
+    return true;
+}
+
+// Dialling and talking; these answer from the line and the credit alone.
+bool callCommand() {
+    if (commandText == "FORMER NUMERO" || verbWord == "TELEPHONER") {
+        printLine(1, "TAPEZ LA COMMANDE \"FORMER\"");
+        printLine(2, "SUIVIE DU NUMERO DE L'ABONEE...");
+    } else if (commandText == "LECHER TELEPHONE") {
+        endLine1 = "VOUS ATTRAPEZ LA TUBERCULOSE...";
+        endLine2 = "ET N'ETIEZ PAS VACCINE...";
+        currentRoom = 10;
+    } else if (verbWord == "FORMER") {
+        dial();
+    } else if (commandText == "DEMANDER ASILE") {
+        askForAsylum();
+    } else if (commandText == "DEMANDER RENSEIGNEMENT") {
+        askForEnquiries();
+    } else if (commandText == "PRENDRE RENDEZ-VOUS" || commandText == "DEMANDER RENDEZ-VOUS") {
+        askForAppointment();
+    } else if (verbWord == "ECRIRE") {
+        printLine(1, "LES MURS SONT DEJA COUVERTS DE NUMEROS");
+    } else if (verbWord == "DEMANDER") {
+        askForSomebody();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool phoneCommand() {
+    if (commandText == "QUITTER CABINE") {
+        if (handsetLifted)
+            printLine(1, "AU VOLEUR...");
+        else
+            currentRoom = 0;
+        return true;
+    }
+    return tryCommand("CASSER PORTE", "LA Z.K.V. VOUS ENVERRA LA FACTURE...") || handsetCommand() ||
+           tryCommand("REPRENDRE JETON", "PAS COMME CA...") || callCommand() || tryFlavours(phoneFlavours);
+}
+
+}  // namespace
+
+void dialNumber() {
+    for (const Answer& answer : plainAnswers) {
+        if (nounWord == answer.number) {
+            printLine(1, answer.line1);
+            if (*answer.line2) printLine(2, answer.line2);
+            return;
+        }
+    }
+    if (nounWord == "27") {
+        printLine(1, "TAPEZ LA COMMANDE \"DEMANDER\",");
+        printLine(2, "SUIVIE DU NOM DE L'ABONNE...");
+        enquiriesLineOpen = true;
+        tokenInserted = true;
+    } else if (nounWord == "25578") {
+        printLine(1, "ALLO ! ICI LE SECRETARIAT DE L'ASILE");
+        printLine(2, "A. GLAUZ...");
+        asylumLineOpen = true;
+        tokenInserted = true;
+    } else {
+        printLine(1, "ON NE REPOND PAS...");
+        tokenRefundable = true;
+    }
+}
+
+void room8() {
+    showPicture("c3400", 75, 2);
+    showPicture("p3420", 86, 38);  // the handset on its hook
+    showExits("");
+    printLine(1, "VOUS ETES DANS LA CABINE TELEPHONIQUE...");
+    commandText = "";
+    hintText = "NE GASPILLEZ PAS VOS JETONS...";
+
+    while (stillIn(8)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (!phoneCommand()) replyUnknown();
+        if (!tokenInserted) showItem("0");
+    }
+}

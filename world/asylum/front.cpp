@@ -1,0 +1,180 @@
+// In front of the asylum and the cellar under it: the gate that opens only to
+// a visitor with an appointment, the cellar window and the abyss behind it.
+#include "world/asylum/asylum.h"
+
+namespace {
+
+// The open cellar window: a black hole where the grating was.
+void drawOpenWindow() { fillSolid(291, 135, 317, 142, Black); }
+
+bool frontCommand(int& rings) {
+    static const Flavour flavours[] = {
+        {"VOIR BOULE", "UNE BOULE DE CUIVRE, BIEN ASTIQUEE..."},
+        {"ENTRER SOUPIRAIL", "PAR LA TETE OU PAR LES PIEDS ?"},
+        {"OUVRIR SOUPIRAIL", "SOYEZ PLUS PRECIS..."},
+        {"ECARTER SOUPIRAIL", "SOYEZ PLUS PRECIS..."},
+        {"VOIR JUDAS", "UN OEIL VOUS OBSERVE DE L'AUTRE COTE..."},
+        // CHARNIERE is a word for the door: this is how the hinges come up.
+        {"ENLEVER PORTE", "VOUS COMPTEZ DEMENAGER L'ASILE ?"},
+    };
+    if (tryMove("O", 38)) return true;
+    if (verbWord == "SONNER" || commandText == "PRESSER BOUTON") {
+        if (rings == 0) {
+            printLine(1, "DRING...");
+            rings = 1;
+        } else if (asylumAppointment) {
+            printLine(1, "LE GARDIEN VOUS OUVRE LA PORTE...");
+            waitKey();
+            asylumAppointment = false;
+            currentRoom = 61;
+        } else {
+            printLine(1, "VOUS N'AVEZ PAS RENDEZ-VOUS !");
+        }
+        return true;
+    }
+    if (commandIsOneOf({"MONTER MUR", "MONTER PORTE"})) {
+        endLine1 = "AIE ! TRIPLE FRACTURE OUVERTE !";
+        endLine2 = "SIX MOIS DE PLATRE ! REVENEZ PLUS TARD...";
+        currentRoom = 4;
+        return true;
+    }
+    if (commandText == "DEVISSER SOUPIRAIL") {
+        if (hasKnife) {
+            drawOpenWindow();
+            printLine(1, "LE GRILLAGE EST ENLEVE...");
+            gratingRemoved = true;
+        } else {
+            printLine(1, "AVEC VOS DENTS PEUT-ETRE... ?");
+        }
+        return true;
+    }
+    if (verbWord == "RAMPER") {
+        if (!gratingRemoved) printLine(1, "QUEL DROLE DE COMPORTEMENT !");
+        else if (candleLit) printLine(1, "NON, PAS TOUT DE SUITE...");
+        else currentRoom = 53;
+        return true;
+    }
+    if (verbWord == "ALLER") {
+        printLine(1, "PAS COMME CA...");
+        return true;
+    }
+    if (tryCommand("CASSER PORTE", "ELLE EST BLINDEE. VOTRE EPAULE AUSSI ?")) return true;
+    if (commandText == "VOIR SOUPIRAIL") {
+        printLine(1, gratingRemoved ? "IL EST RETIRE..." : "IL EST VISSE AU MUR...");
+        return true;
+    }
+    if (commandText == "METTRE SOUPIRAIL") {
+        printLine(1, gratingRemoved ? "VOUS N'ALLEZ PAS LE REVISSER, SI ?"
+                                    : "IL Y EST DEJA, ET BIEN VISSE...");
+        return true;
+    }
+    if (verbWord == "CREUSER") {
+        printLine(1, "SOUS LES YEUX DU GARDIEN ? BRAVO...");
+        return true;
+    }
+    return tryFlavours(flavours);
+}
+
+// Walking on in the cellar, dark or lit, ends at the bottom of the abyss.
+bool tryPlunge() {
+    if (verbWord != "RAMPER" && verbWord != "ALLER") return false;
+    endLine1 = "VOUS PLONGEZ SUR 10 METRES...";
+    endLine2 = "ET NE RESISTEZ PAS A LA CHUTE...";
+    currentRoom = 10;
+    return true;
+}
+
+// Digging and calling get the same answers in both cellars.
+bool tryCellarVerbs() {
+    if (verbWord == "CREUSER") printLine(1, "LA TERRE EST DURE COMME DU GRANIT...");
+    else if (verbWord == "APPELER") printLine(1, "SEUL L'ECHO VOUS REPOND...");
+    else return false;
+    return true;
+}
+
+bool darkCellarCommand() {
+    // The candle commands come here after the global command has answered
+    // them: lighting the candle shows where the player stands.
+    if (commandText == "ALLUMER BOUGIE") {
+        if (candleLit) currentRoom = 47;
+        return true;
+    }
+    if (commandText == "ETEINDRE BOUGIE") return true;
+    if (tryPlunge()) return true;
+    if (verbWord == "RECULER") {
+        currentRoom = 31;
+        return true;
+    }
+    if (verbWord == "TOUCHER") {
+        printLine(1, "C'EST FROID, HUMIDE ET CA BOUGE...");
+        return true;
+    }
+    if (tryCellarVerbs()) return true;
+    return tryCommand("ECARTER MANETTE", "JE N'EN VOIS PAS...");
+}
+
+bool litCellarCommand() {
+    static const Flavour flavours[] = {
+        {"VOIR MUR", "DES PIERRES QUI SUINTENT LA PEUR..."},
+        {"VOIR MANETTE", "UNE MANETTE ROUILLEE. TENTANT, NON ?"},
+    };
+    if (tryPlunge()) return true;
+    if (commandText == "ECARTER MANETTE") {
+        endLine1 = "VOUS DECLENCHEZ UN EBOULEMENT...";
+        endLine2 = "ET PERISSEZ ETOUFFE ET BROYE...";
+        currentRoom = 10;
+        return true;
+    }
+    if (verbWord == "RECULER") {
+        if (candleLit) printLine(1, "NON, PAS TOUT DE SUITE...");
+        else currentRoom = 31;
+        return true;
+    }
+    if (tryCellarVerbs()) return true;
+    return tryFlavours(flavours);
+}
+
+}  // namespace
+
+void room31() {
+    showPicture("c1600", 75, 2);
+    if (gratingRemoved) drawOpenWindow();
+    int rings = 0;
+    showExits("O");
+    printLine(1, "VOUS ETES DEVANT L'ASILE...");
+    commandText = "";
+    hintText = "L'OEUF ACTEUR, L'OEUF ET DEUX FOIES... ";
+    while (stillIn(31)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (!frontCommand(rings)) replyUnknown();
+    }
+}
+
+void room53() {
+    fillSolid(75, 2, 317, 150, Black);
+    showExits("");
+    printLine(1, "MON DIEU QU'IL FAIT NOIR...");
+    commandText = "";
+    hintText = "ON Y VOIT GOUTTE...";
+    while (stillIn(53)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (!darkCellarCommand()) replyUnknown();
+    }
+}
+
+void room47() {
+    showPicture("c1700", 75, 2);
+    showExits("");
+    printLine(1, "ABYSSUS ABYSSUM INVOCAT...");
+    commandText = "";
+    hintText = "ON Y VOIT PLUS CLAIR...";
+    while (stillIn(47)) {
+        readCommand();
+        // Without its flame the cellar is dark again.
+        if (!candleLit) currentRoom = 53;
+        if (commandText.empty() || gameOver) continue;
+        if (!litCellarCommand()) replyUnknown();
+    }
+}

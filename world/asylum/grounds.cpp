@@ -1,0 +1,263 @@
+// The grounds of the asylum: the park, the exit and its guard, the greenhouse
+// of the madman gardener and the meadow of the cow.
+#include "world/asylum/asylum.h"
+
+namespace {
+
+bool parkCommand() {
+    static const Flavour flavours[] = {
+        {"VOIR MAISON", "UNE BELLE BATISSE... POUR LES FOUS."},
+        {"VOIR FENETRE", "DES BARREAUX A TOUTES LES FENETRES..."},
+        {"OUVRIR PORTE", "INUTILE, ELLE N'EST JAMAIS FERMEE..."},
+        {"FRAPPER PORTE", "ELLE EST OUVERTE, GROS MALIN..."},
+        {"VOIR ASILE", "TOUT EST CALME... TROP CALME."},
+        {"VISITER JARDIN", "VOUS AVEZ DES ALLEES AU CHOIX..."},
+        {"VOIR JARDIN", "UNE SERRE A L'EST, UN PRE A L'OUEST..."},
+        {"CHERCHER DIRECTEUR", "IL EST SUREMENT DANS SON BUREAU..."},
+    };
+    if (tryMove("E", 50) || tryMove("O", 45) || tryMove("S", 22)) return true;
+    if (commandIsOneOf({"ENTRER ASILE", "ENTRER MAISON"})) {
+        currentRoom = 43;
+        return true;
+    }
+    if (commandText == "MONTER PLANTE") {
+        knockOut("VOUS...DANS UN ARBRE...DANS UN ASILE...", "ON SE POSE DES QUESTIONS...");
+        return true;
+    }
+    if (verbWord == "SONNER") {
+        printLine(1, "IL N'Y A PAS DE SONNETTE...");
+        return true;
+    }
+    return tryFlavours(flavours);
+}
+
+bool exitCommand() {
+    static const Flavour flavours[] = {
+        {"SALUER CONCIERGE", "GROUMPF ! NIET PASSAROUM, KAMARADOS !"},
+        {"PARLER CONCIERGE", "KRAPOTCH ! FOUSTIK NIET ! NIET !"},
+        {"VOIR CONCIERGE", "ZIKMOUK ? ZIKMOUK GARDOVITCH !"},
+    };
+    if (tryMove("N", 61)) return true;
+    if (commandIsOneOf({"QUITTER ASILE", "OUVRIR PORTE"})) {
+        if (guardAsleep) {
+            printLine(1, "VITE CAR LA PORTE SE REFERME");
+            printLine(2, "AUTOMATIQUEMENT...");
+            waitKey();
+            currentRoom = 31;
+        } else {
+            printLine(1, "PAS TANT QU'IL EST LA !");
+        }
+        return true;
+    }
+    if (commandText == "CHANTER BERCEUSE") {
+        if (guardAsleep) {
+            printLine(1, "CHHHT ! IL DORT DEJA...");
+        } else {
+            printLine(1, "LE GARDIEN S'ENDORT DEBOUT...");
+            guardAsleep = true;
+        }
+        return true;
+    }
+    if (commandText == "FRAPPER CONCIERGE") {
+        knockOut("QUE VOUS EST-IL ARRIVE ?", "VOUS AVEZ SANS DOUTE DU GLISSER ?");
+        return true;
+    }
+    if (commandText == "MONTER MUR") {
+        knockOut("HELAS ICI ON NE S'EVADE PAS...", "SEULS LES \"PAFFOUS\" PEUVENT SORTIR...");
+        return true;
+    }
+    if (tryFlavours(flavours)) return true;
+    if (verbWord == "DONNER") {
+        printLine(1, "IL NE PREND RIEN, PAS MEME DES GANTS...");
+        return true;
+    }
+    if (verbWord == "QUITTER") {
+        printLine(1, "DITES CA AU GARDIEN...");
+        return true;
+    }
+    return false;
+}
+
+bool greenhouseCommand() {
+    static const Flavour flavours[] = {
+        {"VOIR PLANTE", "ELLE A SOIF, CA SE VOIT..."},
+        {"SALUER FOU", "IL VOUS SOURIT ENTRE DEUX FEUILLES..."},
+        {"REMPLIR ARROSOIR", "IL FAIT SEC ICI..."},
+        {"APPELER JARDINIER", "IL EST LA, DEVANT VOUS, IL ARROSE..."},
+        {"VOIR SERRE", "CHAUDE ET MOITE, COMME UN CERVEAU FOU"},
+        {"RANGER OUTIL", "PAS TOUCHE AUX OUTILS DU FOU !"},
+        {"PLANTER PLANTE", "ELLE POUSSE DEJA TRES BIEN SANS VOUS"},
+    };
+    if (tryMove("O", 61)) return true;
+    if (commandText == "PRENDRE ARROSOIR") {
+        if (hasWateringCan) {
+            printLine(1, "VOUS EN VOULEZ UN DEUXIEME... ?");
+        } else {
+            showItem("pasarrosoir");
+            showItem("iarrosoir");
+            printLine(1, "IL EST A VOUS...");
+            objectCount = objectCount + 1;
+            hasWateringCan = true;
+        }
+        return true;
+    }
+    if (commandText == "ARROSER PLANTE") {
+        if (!hasWateringCan) {
+            printLine(1, "VOUS VOUS PRENEZ POUR UN NUAGE... ?");
+        } else if (wateringCanEmpty) {
+            printLine(1, "L'ARROSOIR EST VIDE...");
+        } else {
+            printLine(1, "LE FOU VOUS MONTRE SON ARBRE A");
+            printLine(2, "TELEGRAMMES...");
+            telegramTreeShown = true;
+            wateringCanEmpty = true;
+        }
+        return true;
+    }
+    if (commandText == "VOIR TELEGRAMME") {
+        if (telegramTreeShown) {
+            printLine(1, "UN TELEGRAMME EST ADRESSEE A BORIVEL...");
+            telegramSeen = true;
+        } else {
+            printLine(1, "VOUS N'ETES PAS A LA POSTE...");
+        }
+        return true;
+    }
+    if (commandText == "LIRE TELEGRAMME") {
+        if (!telegramSeen) {
+            printLine(1, "QUEL TELEGRAMME ?");
+        } else if (hasGlasses) {
+            printLine(1, "CITOYEN BORIVEL / STOP");
+            printLine(2, "MATERIEL PRET A TWENGAYE / ISIDORE");
+        } else {
+            printLine(1, "JE VOIS TROUBLE...");
+        }
+        return true;
+    }
+    // CASSER covers the plant, the vase and anything else in here.
+    if (commandText == "PRENDRE PLANTE" || verbWord == "CASSER") {
+        knockOut("LE FOU, EX-CRS, ADORE SES PLANTES...", "SON ATEMI VOUS PLONGE DANS LE COMA...");
+        return true;
+    }
+    if (tryFlavours(flavours)) return true;
+    if (verbWord == "RATISSER") {
+        printLine(1, "LES ALLEES SONT DEJA IMPECCABLES...");
+        return true;
+    }
+    return false;
+}
+
+bool meadowCommand() {
+    static const Flavour flavours[] = {
+        {"VOIR VACHE", "UNE NORMANDE, L'OEIL PLEIN DE PITIE..."},
+        {"TOUCHER VACHE", "ELLE APPRECIE, MAIS RESTE DE MARBRE..."},
+        {"ECARTER QUEUE", "FLAC ! EN PLEINE FIGURE..."},
+        {"DONNER PLANTE", "ELLE PREFERE L'HERBE DE SON PRE..."},
+        {"PRENDRE CORNE", "ELLE N'EST PAS A VENDRE..."},
+        {"VOIR PRE", "DE L'HERBE, UNE VACHE, UN ABREUVOIR..."},
+        {"SUIVRE SENTIER", "IL FAIT LE TOUR DU PRE ET REVIENT ICI"},
+        {"VOIR ABREUVOIR", "IL EST PLEIN D'EAU..."},
+        {"MONTER CLOTURE", "RESTEZ DONC DE CE COTE-CI..."},
+        {"DESCENDRE CLOTURE", "RESTEZ DONC DE CE COTE-CI..."},
+        {"TRAIRE ARROSOIR", "UN ARROSOIR N'A PAS DE PIS..."},
+        {"APPELER VACHE", "MEUH ! (ELLE VOUS REPOND, C'EST DEJA CA)"},
+        {"PARLER VACHE", "MEUH ! (ELLE VOUS REPOND, C'EST DEJA CA)"},
+    };
+    if (tryMove("E", 61)) return true;
+    if (commandText == "REMPLIR ARROSOIR") {
+        if (!hasWateringCan) {
+            printLine(1, "QUEL ARROSOIR... ?");
+        } else if (wateringCanEmpty) {
+            printLine(1, "LAISSEZ-EN UN PEU POUR LA VACHE !");
+            wateringCanEmpty = false;
+        } else {
+            printLine(1, "IL VA DEBORDER...");
+        }
+        return true;
+    }
+    if (commandText == "TRAIRE VACHE") {
+        // The milk needs the funnel and an empty bottle in hand.
+        if (hasBottle && bottleEmpty && hasFunnel) {
+            printLine(1, "GRACE A L'ENTONNOIR ET A LA BOUTEILLE,");
+            printLine(2, "VOUS RECOLTEZ UN LITRE DE BON LAIT...");
+            bottleHoldsMilk = true;
+            bottleEmpty = false;
+            showItem("bouteille_lait");
+        } else {
+            printLine(1, "CA LA SOULAGE MAIS LE LAIT");
+            printLine(2, "SE REPAND DANS L'HERBE...");
+        }
+        return true;
+    }
+    if (tryCommand("LIBERER VACHE", "ET OU IRAIT-ELLE, LA PAUVRE BETE ?",
+                   "ICI AU MOINS ON LA NOURRIT...")) return true;
+    if (tryCommand("VOIR CLOTURE", "DU FIL DE FER, DES PIQUETS...",
+                   "ET DERRIERE, LES MURS DE L'ASILE.")) return true;
+    if (commandText == "MONTER PLANTE") {
+        knockOut("VOUS N'ETES PAS DOUE POUR LA GRIMPETTE...",
+                 "VOUS COMMENCEZ A INTERESSER LE DIRECTEUR...");
+        return true;
+    }
+    if (commandText == "MONTER VACHE") {
+        knockOut("TOREADOR PRENDS GARDE ! BOUM !", "LA VACHE VOUS CHARGE...");
+        return true;
+    }
+    return tryFlavours(flavours);
+}
+
+}  // namespace
+
+void room61() {
+    showPicture("c1800", 75, 2);
+    showExits("EOS");
+    printLine(1, "VOUS ETES DANS LE PARC DE L'ASILE...");
+    commandText = "";
+    hintText = "VOUS ETES DANS LA GUEULE DU FOU...";
+    while (stillIn(61)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (!parkCommand()) replyUnknown();
+    }
+}
+
+void room22() {
+    showPicture("c3100", 75, 2);
+    showExits("N");
+    printLine(1, "VOUS ETES DEVANT LA SORTIE...");
+    hintText = "LE GARDIEN EST INSOMNIAQUE...";
+    commandText = "";
+    while (stillIn(22)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (!exitCommand()) replyUnknown();
+    }
+}
+
+void room50() {
+    showPicture("c1900", 75, 2);
+    if (!hasWateringCan) showItem("arrosoir");
+    showExits("O");
+    printLine(1, "VOUS ETES DANS LA SERRE DE L'ASILE...");
+    commandText = "";
+    hintText = "RENDEZ-VOUS UTILE...";
+    telegramTreeShown = false;
+    while (stillIn(50)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (!greenhouseCommand()) replyUnknown();
+    }
+}
+
+void room45() {
+    showPicture("c2000", 75, 2);
+    showExits("E");
+    printLine(1, "UN BEAU RUMINANT VOUS REGARDE...");
+    commandText = "";
+    hintText = hasBottle && hasFunnel ? "C'EST-Y L'HEURE, VINDIEU !"
+                                      : "C'EST-Y POINT ENCORE L'HEURE, VINDIEU !";
+    while (stillIn(45)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (!meadowCommand()) replyUnknown();
+    }
+}

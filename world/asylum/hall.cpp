@@ -1,0 +1,91 @@
+// Inside the asylum: the hall where the concierge guards the stairs, and the
+// office of the director.
+#include "world/asylum/asylum.h"
+
+namespace {
+
+bool hallCommand() {
+    static const Flavour flavours[] = {
+        {"OUVRIR PORTE", "ON FRAPPE AVANT D'ENTRER, MALOTRU !"},
+        {"ENTRER BUREAU", "ON FRAPPE AVANT D'ENTRER, MALOTRU !"},
+        {"APPELER CONCIERGE", "ELLE VOUS A VU. ELLE VOUS SURVEILLE."},
+        {"LEVER TAPIS", "PAS DE CLE DESSOUS. PAS DE CHANCE."},
+        {"PRENDRE RAMPE", "ELLE EST SCELLEE, POUR LES CASSE-COU..."},
+        {"ECARTER RAMPE", "ELLE EST SCELLEE, POUR LES CASSE-COU..."},
+        {"MESURER MARCHE", "UNDEUTROIQUATCINQSISETUITNEUFDIXONZDOUZ !"},
+        {"MESURER BARREAU", "SI CA VOUS AMUSE"},
+    };
+    if (commandText == "FRAPPER PORTE") {
+        printLine(1, "ENTREZ !");
+        waitKey();
+        currentRoom = 1;
+        return true;
+    }
+    if (commandText == "MONTER ESCALIER") {
+        if (feetWiped) currentRoom = 30;
+        else printLine(1, "LA CONCIERGE VA ENCORE RALER...");
+        return true;
+    }
+    if (commandIsOneOf({"ESSUYER PIEDS", "LAVER PIEDS"})) {
+        printLine(1, "LA CONCIERGE EST RECONNAISSANTE...");
+        feetWiped = true;
+        return true;
+    }
+    if (commandIsOneOf({"QUITTER ASILE", "QUITTER MAISON"})) {
+        currentRoom = 61;
+        return true;
+    }
+    return tryFlavours(flavours);
+}
+
+bool officeCommand() {
+    static const Flavour flavours[] = {
+        {"SALUER DIRECTEUR", "IL VOUS OBSERVE PAR-DESSUS SES LUNETTES"},
+        {"VOIR TETE", "UNE TETE REDUITE. UN ANCIEN PATIENT ?"},
+        {"TOUCHER TETE", "ELLE A LA PEAU DOUCE... BRRR..."},
+        {"VOIR ARC", "UN ARC ET DES FLECHES D'AFRIQUE..."},
+        {"VOIR FLECHE", "UN ARC ET DES FLECHES D'AFRIQUE..."},
+        {"DEMANDER BORIVEL", "SA CHAMBRE EST AU PREMIER..."},
+        {"VOIR TACHE", "DE L'ENCRE. ON DIRAIT UN PAPILLON FOU."},
+        // MAIN is a word for the hands.
+        {"SERRER MAINS", "IL VOUS BROIE LES DOIGTS. CHARMANT."},
+    };
+    if (commandIsOneOf({"PRENDRE ARC", "PRENDRE FLECHE"})) {
+        knockOut("LE PRODUIT QUI REND FOU L'ENDUISAIT...", "VOUS N'AVEZ PAS DE CHANCE...");
+        return true;
+    }
+    if (commandText == "PRENDRE TETE") {
+        knockOut("LE DIRECTEUR Y TIENT AUTANT...", "QU'A LA SIENNE...");
+        return true;
+    }
+    if (tryMove("E", 43)) return true;
+    return tryFlavours(flavours);
+}
+
+}  // namespace
+
+void room43() {
+    showPicture("c2100", 75, 2);
+    showExits("");
+    printLine(1, "VOUS ETES DANS UN HALL...");
+    commandText = "";
+    hintText = "LA CONCIERGE EST DANS L'ESCALIER...";
+    while (stillIn(43)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (!hallCommand()) replyUnknown();
+    }
+}
+
+void room1() {
+    showPicture("c2200", 75, 2);
+    showExits("E");
+    printLine(1, "VOUS ETES CHEZ A. GLAUZ...");
+    commandText = "";
+    hintText = "ETES-VOUS DEJA ALLE A L'AEROPORT ?";
+    while (stillIn(1)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (!officeCommand()) replyUnknown();
+    }
+}

@@ -1,0 +1,132 @@
+// The balcony of the uncle's room and the roof above it, whose chimney hides
+// the treasure plan and the map. The first climb to the roof shuts the
+// balcony door for good: from then on the balcony only offers falls.
+#include "world/asylum/asylum.h"
+
+namespace {
+
+bool balconyCommand() {
+    static const Flavour flavours[] = {
+        {"VOIR CORNICHE", "ELLE EST ETROITE ET GLISSANTE..."},
+        {"VOIR RAMBARDE", "ELLE TIENT... POUR L'INSTANT."},
+        {"PRENDRE BRANCHE", "ELLE EST TROP LOIN, ET VOUS TROP COURT"},
+        {"VOIR HAUT", "IL Y A UN TOIT...ETONNANT N'EST-CE PAS ?"},
+        {"VOIR BAS", "C'EST HAUT... VU D'EN HAUT..."},
+        {"PRENDRE CORDE", "IMPOSSIBLE..."},
+    };
+    if (commandText == "S") {
+        if (balconyDoorOpen) currentRoom = 30;
+        else printLine(1, "LA PORTE EST FERMEE...");
+        return true;
+    }
+    if (commandText == "METTRE CORDE") {
+        if (hasRope) {
+            showPicture("p2410", 107, 3);
+            printLine(1, "LA CORDE SEMBLE BIEN ACCROCHEE...");
+            ropeHooked = true;
+            hasRope = false;
+            objectCount = objectCount - 1;
+            eraseIcon(55, 104, 68, 126);
+        } else {
+            printLine(1, "JE N'AI PAS DE CORDE...");
+        }
+        return true;
+    }
+    if (commandText == "MONTER CORDE") {
+        if (ropeHooked) currentRoom = 15;
+        else printLine(1, "JE NE VOIS PAS DE CORDE...");
+        return true;
+    }
+    if (commandText == "OUVRIR PORTE") {
+        printLine(1, balconyDoorOpen ? "ELLE EST OUVERTE..." : "ELLE EST FERMEE DE L'INTERIEUR...");
+        return true;
+    }
+    if (verbWord == "DESCENDRE" || verbWord == "SAUTER") {
+        knockOut("BOUUUMMMM.... SERIEZ-VOUS MORT ?", "NON ! MAIS QUEL COMPORTEMENT BIZARRE...");
+        return true;
+    }
+    if (commandText == "MONTER CORNICHE") {
+        knockOut("BOUUUMMMM.... A VOTRE AVIS QUE S'EST-IL", "PASSE ?");
+        return true;
+    }
+    if (commandText == "PRESSER RAMBARDE") {
+        knockOut("BOUUUMMMM.... A VOTRE AVIS...", "QUE S'EST-IL PASSE ?");
+        return true;
+    }
+    return tryFlavours(flavours);
+}
+
+// Plan or map from the chimney, once the player has looked into it; a second
+// take repeats the answer without counting the object again.
+void takeFromChimney(Bool& carried, const char* item, const char* reply, const char* notSeenReply) {
+    if (!chimneySearched) {
+        printLine(1, notSeenReply);
+        return;
+    }
+    printLine(1, reply);
+    showItem(item);
+    if (!carried) objectCount = objectCount + 1;
+    carried = true;
+}
+
+bool roofCommand() {
+    static const Flavour flavours[] = {
+        {"LEVER TUILE", "LE TRESOR N'EST PAS SOUS LES TUILES..."},
+        {"VOIR CORNICHE", "PLEINE DE FEUILLES ET DE PIGEONS..."},
+        {"LAVER CORNICHE", "LE DIRECTEUR NE VOUS PAIERA PAS POUR CA"},
+        {"VOIR BAS", "LE PARC, LA SERRE, LA VACHE ET LE VIDE"},
+    };
+    if (commandText == "DESCENDRE CORDE" || verbWord == "DESCENDRE") {
+        currentRoom = 56;
+        return true;
+    }
+    if (commandIsOneOf({"FOUILLER CHEMINEE", "VOIR CHEMINEE"})) {
+        if (hasPlan && hasMap) printLine(1, "VOUS NE VOYEZ PLUS QUE DE LA SUIE...");
+        else if (hasPlan) printLine(1, "VOUS VOYEZ UNE CARTE...");
+        else if (hasMap) printLine(1, "VOUS VOYEZ UN PLAN...");
+        else printLine(1, "VOUS VOYEZ UN PLAN ET UNE CARTE...");
+        chimneySearched = true;
+        return true;
+    }
+    if (commandText == "PRENDRE PLAN") {
+        takeFromChimney(hasPlan, "plan", "LE TRESOR EST SOUS LA CROIX...", "TIREZ VOTRE PLAN...");
+        return true;
+    }
+    if (commandText == "PRENDRE CARTE") {
+        takeFromChimney(hasMap, "carte", "LE PAYS DE L'AEROPORT EST SUR LA BOULE...",
+                        "VOUS CHERCHEZ VOTRE CHEMIN ?");
+        return true;
+    }
+    return tryFlavours(flavours);
+}
+
+}  // namespace
+
+void room56() {
+    showPicture("c2400", 75, 2);
+    if (!balconyDoorOpen) showPicture("p2420", 141, 10);
+    if (ropeHooked) showPicture("p2410", 107, 3);
+    showExits("S");
+    printLine(1, "VOUS PRENEZ LE FRAIS SUR LE BALCON...");
+    commandText = "";
+    hintText = "MONTREZ VOTRE ADRESSE...";
+    while (stillIn(56)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (!balconyCommand()) replyUnknown();
+    }
+}
+
+void room15() {
+    showPicture("c2500", 75, 2);
+    showExits("");
+    printLine(1, "VOUS ETES SUR LE TOIT DE L'ASILE...");
+    commandText = "";
+    balconyDoorOpen = false;
+    hintText = "ENFIN LA CHEMINEE DU SANCTUAIRE...";
+    while (stillIn(15)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (!roofCommand()) replyUnknown();
+    }
+}

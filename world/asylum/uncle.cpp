@@ -1,0 +1,240 @@
+// The uncle's room: the madman who sits on the chest, the funnel that makes
+// him take the player for a colleague, the wardrobe with the jacket and the
+// chest with the rope, the talisman, the pipe and the bottle.
+#include <string>
+
+#include "world/asylum/asylum.h"
+
+namespace {
+
+void drawWardrobeOpen() { showPicture(hasJacket ? "p2360" : "p2350", 225, 7); }
+void drawChestOpen() { showPicture("p2340", 76, 37); }
+
+bool chestEmptied() { return ropeTaken && hasTalisman && hasPipe && hasBottle; }
+
+// What VOIR COFFRE says of an open chest that still holds something: two
+// lines of at most 40 characters, the list closed by a full stop.
+void printChestContents() {
+    ShortString<40> lineA = "IL CONTIENT";
+    ShortString<40> lineB;
+    auto append = [](ShortString<40>& line, std::string_view text) {
+        line = line.str() + std::string(text);
+    };
+    if (!ropeTaken) append(lineA, " UNE CORDE,");
+    if (!hasTalisman) append(lineA, " UN TALISMAN,");
+    if (!hasPipe) {
+        if (lineA.size() < 31) append(lineA, " UNE PIPE,");
+        else lineB = " UNE PIPE,";
+    }
+    if (!hasBottle) {
+        if (lineA.size() < 25) append(lineA, " UNE BOUTEILLE.");
+        else append(lineB, " UNE BOUTEILLE.");
+    }
+    // The last line holds the end of the list.
+    ShortString<40>& last = lineB.empty() ? lineA : lineB;
+    last = last.str().substr(0, last.size() - 1) + ".";
+    printLine(1, lineA);
+    printLine(2, lineB);
+}
+
+// One of the chest's objects: nothing to take while the chest is shut, the
+// object once, then a reminder that it is already carried.
+bool takeFromChest(const char* closedReply, bool carried, const char* item, const char* reply,
+                   const char* carriedReply) {
+    if (!chestOpen) {
+        printLine(1, closedReply);
+        return false;
+    }
+    if (carried) {
+        printLine(1, carriedReply);
+        return false;
+    }
+    showItem(item);
+    printLine(1, reply);
+    objectCount = objectCount + 1;
+    return true;
+}
+
+bool chestCommand() {
+    if (commandText == "OUVRIR COFFRE") {
+        if (madmanGone) {
+            drawChestOpen();
+            printLine(1, "CROUIICC...");
+            chestOpen = true;
+        } else {
+            printLine(1, "LE ROI EST ASSIS DESSUS...");
+        }
+        return true;
+    }
+    if (commandText == "VOIR COFFRE") {
+        if (!chestOpen) printLine(1, "IL EST EN BOIS AFRICAIN...");
+        else if (chestEmptied()) printLine(1, "IL EST COMME VOTRE TETE, VIDE...");
+        else printChestContents();
+        return true;
+    }
+    if (commandText == "PRENDRE CORDE") {
+        // The rope comes out once: once hooked on the balcony it stays there.
+        if (takeFromChest("ELLE EST PEUT-ETRE DANS LE COFFRE...", ropeTaken, "corde",
+                          "ELLE SOUTIENDRA BIEN VOTRE POIDS...", "VOUS L'AVEZ DEJA PRISE...")) {
+            hasRope = true;
+            ropeTaken = true;
+        }
+        return true;
+    }
+    if (commandText == "PRENDRE TALISMAN") {
+        if (takeFromChest("IL Y EN A PEUT-ETRE UN DANS LE COFFRE...", hasTalisman, "talisman",
+                          "SORNETTES QUE TOUT CA !", "VOUS L'AVEZ DEJA PRIS..."))
+            hasTalisman = true;
+        return true;
+    }
+    if (commandText == "PRENDRE PIPE") {
+        if (takeFromChest("IL Y EN A PEUT-ETRE UNE DANS LE COFFRE...", hasPipe, "pipe",
+                          "NE CASSEZ PAS LA VOTRE...", "VOUS L'AVEZ DEJA PRISE..."))
+            hasPipe = true;
+        return true;
+    }
+    if (commandText == "PRENDRE BOUTEILLE") {
+        if (takeFromChest("CHERCHEZ DANS LE COFFRE...", hasBottle, "bouteille_alcool",
+                          "JEF, UN PETIT VERRE...", "VOUS L'AVEZ DEJA PRISE...")) {
+            // Taken from the chest, the bottle holds its alcohol and nothing else.
+            hasBottle = true;
+            bottleHoldsAlcohol = true;
+            bottleHoldsMilk = false;
+            bottleEmpty = false;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool madmanCommand() {
+    if (commandIsOneOf({"METTRE ENTONNOIR", "COIFFER ENTONNOIR"})) {
+        if (hasFunnel) {
+            printLine(1, "VOUS VOULEZ RESTER DANS L'ASILE ?");
+            return true;
+        }
+        showPicture("p2320", 200, 113);
+        showItem("entonnoir");
+        showPicture("p2330", 94, 6);
+        printLine(1, "RECONNAISSANT UN COLLEGUE, LE FOU VOUS");
+        printLine(2, "SALUE ET S'EN VA...");
+        madmanGone = true;
+        objectCount = objectCount + 1;
+        hasFunnel = true;
+        hintText = "JE N'AIDE PAS LES FOUS...";
+        return true;
+    }
+    if (commandIsOneOf({"TUER FOU", "ECARTER FOU", "TOUCHER FOU", "LEVER FOU", "FRAPPER FOU",
+                        "ATTAQUER FOU", "PRENDRE CLE"})) {
+        if (!madmanGone)
+            knockOut("C'EST UN ANCIEN CATCHEUR !", "IL PARTAGE TOUT, MEME LES COUPS...");
+        else if (commandText == "PRENDRE CLE")
+            printLine(1, "DE QUELLE CLE PARLEZ-VOS ?");
+        else
+            printLine(1, "VOUS ETES LE SEUL FOU QUE JE VOIS !");
+        return true;
+    }
+    return false;
+}
+
+bool wardrobeCommand() {
+    if (commandText == "OUVRIR ARMOIRE") {
+        if (wardrobeOpen) {
+            printLine(1, "PRESBYTE, MYOPE OU ASTIGMATE ?");
+        } else {
+            drawWardrobeOpen();
+            printLine(1, hasJacket ? "VOILA..." : "VOUS VOYEZ UNE VESTE DE BROUSSE...");
+            wardrobeOpen = true;
+        }
+        return true;
+    }
+    if (commandText == "PRENDRE MANTEAU") {
+        // The jacket is taken by putting it on.
+        if (!wardrobeOpen) {
+            printLine(1, "JE NE VOIS PAS DE VESTE ICI...");
+        } else if (!hasJacket) {
+            printLine(1, "ELLE VA VOUS ENCOMBRER ET POURTANT");
+            printLine(2, "ELLE POURRAIT VOUS SERVIR...");
+        } else {
+            printLine(1, "VOUS L'AVEZ SUR LE DOS, DISTRAIT !");
+        }
+        return true;
+    }
+    if (commandText == "METTRE MANTEAU") {
+        if (!wardrobeOpen) {
+            printLine(1, "REGARDEZ DANS L'ARMOIRE...");
+        } else if (hasJacket) {
+            printLine(1, "VOUS L'AVEZ DEJA...");
+        } else {
+            showPicture("p2360", 225, 7);
+            showItem("veste");
+            printLine(1, "LA DOUBLURE EST INCONFORTABLE...");
+            objectCount = objectCount + 1;
+            hasJacket = true;
+        }
+        return true;
+    }
+    if (commandText == "FOUILLER ARMOIRE") {
+        printLine(1, wardrobeOpen ? "DES CINTRES, DE LA NAPHTALINE..."
+                                  : "A TRAVERS LA PORTE ? ESSAYEZ DE L'OUVRIR");
+        return true;
+    }
+    return false;
+}
+
+// Looks at the jacket: one answer while the player wears it, another before.
+struct JacketLook {
+    const char* command;
+    const char* worn;
+    const char* notWorn;
+};
+
+bool tryJacketLooks() {
+    static const JacketLook looks[] = {
+        {"FOUILLER POCHE", "RIEN DANS LES POCHES. ET LA DOUBLURE ?", "QUELLES POCHES ? LES VOTRES ?"},
+        {"VOIR POUSSIERE", "VOUS EN ETES COUVERT, C'EST SEYANT...", "LA VESTE EN EST PLEINE..."},
+        {"VOIR MITE", "ELLES ONT DEMENAGE SUR VOUS...", "ELLES DINENT DANS LA VESTE..."},
+        {"PRENDRE MITE", "VOUS EN AVEZ DEJA TOUTE UNE FAMILLE...", "ELLES SONT PLUS RAPIDES QUE VOUS"},
+        {"PRENDRE POUSSIERE", "SECOUEZ-VOUS UN PEU, CA VIENDRA...", "LA VESTE VOUS LA GARDE AU CHAUD"},
+    };
+    for (const JacketLook& look : looks)
+        if (tryCommand(look.command, hasJacket ? look.worn : look.notWorn)) return true;
+    return tryCommand("TOURNER MANTEAU", "RETOURNER SA VESTE ? DANS UN ASILE ?");
+}
+
+bool uncleRoomCommand() {
+    static const Flavour flavours[] = {
+        {"VOIR LIT", "UN LIT DE FER, DUR COMME UN CHATIMENT"},
+        {"PRENDRE OREILLER", "IL SENT LE TABAC ET LE VIEUX FOU..."},
+        {"DEFAIRE LIT", "IL N'EST DEJA PAS BIEN FAIT..."},
+        {"VOIR ARMOIRE", "UNE VIEILLE ARMOIRE EN CHENE..."},
+    };
+    if (madmanCommand() || wardrobeCommand() || chestCommand()) return true;
+    if (tryMove("N", 56) || tryMove("S", 43)) return true;
+    if (tryFlavours(flavours)) return true;
+    if (!madmanGone) {
+        if (tryCommand("SALUER FOU", "SALUT ! T'ES UN NOUVEAU ?")) return true;
+        if (tryCommand("VOIR FOU", "IL A UNE CLE AUTOUR DU COU...")) return true;
+    }
+    return tryJacketLooks();
+}
+
+}  // namespace
+
+void room30() {
+    showPicture("c2300", 75, 2);
+    if (!hasFunnel) showPicture("p2310", 200, 113);
+    if (madmanGone) showPicture("p2330", 94, 6);
+    // An open chest and an open wardrobe stay open when the player comes back.
+    if (chestOpen) drawChestOpen();
+    if (wardrobeOpen) drawWardrobeOpen();
+    showExits("NS");
+    printLine(1, "VOUS ETES DANS LA CHAMBRE D'BORIVEL...");
+    commandText = "";
+    hintText = "DIALOGUEZ D'EGAL A EGAL...";
+    while (stillIn(30)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (!uncleRoomCommand()) replyUnknown();
+    }
+}

@@ -1,0 +1,117 @@
+// Rooms 29 and 35, the two pages of the letter, and room 41, its annex,
+// whose lemon-juice text shows under the candle's flame. The player leaves
+// them for the room from which he started reading.
+#include "world/home/home.h"
+
+namespace {
+
+constexpr Flavour pageRows[] = {
+    {"CASSER LETTRE", "VOUS EN AUREZ BESOIN, GROS MALIN..."},
+    {"BRULER LETTRE", "ET LA PREUVE DE L'HERITAGE ?"},
+    {"APPRENDRE LETTRE", "VOUS N'AVEZ PAS LA MEMOIRE DES NOMS..."},
+};
+
+constexpr Flavour annexRows[] = {
+    {"SENTIR ANNEXE", "CA SENT LE CITRON..."},
+    {"ECRIRE ANNEXE", "PAS DE GRIBOUILLIS SUR LES PAPIERS !"},
+    {"TOURNER ANNEXE", "TOUT LE TEXTE EST SUR CETTE FACE..."},
+};
+
+// What both pages answer; otherPage is the page on the back.
+bool pageCommands(int otherPage) {
+    if (commandText == "TOURNER LETTRE") {
+        currentRoom = otherPage;
+    } else if (commandText == "RANGER LETTRE") {
+        currentRoom = previousRoom;
+    } else if (commandText == "LIRE ANNEXE") {
+        if (hasAnnex)
+            currentRoom = 41;
+        else
+            printLine(1, "JE NE L'AI PAS...");
+    } else if (commandText == "PRENDRE ANNEXE") {
+        takeAnnex();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void showHiddenText() { showPicture("p0825", 85, 80); }
+
+bool annexCommands() {
+    // The global candle commands have already lit or blown out the flame
+    // here without a word: the annex gives the answer.
+    if (commandText == "ALLUMER BOUGIE") {
+        if (candleLit && !annexTextShown) {
+            showHiddenText();
+            printLine(1, "UN TEXTE APPARAIT !");
+            annexTextShown = true;
+        } else {
+            printLine(1, "QUELLE IDEE !");
+        }
+    } else if (commandText == "ETEINDRE BOUGIE") {
+        printLine(1, "PFFFF...");
+    } else if (commandText == "RANGER ANNEXE") {
+        currentRoom = previousRoom;
+    } else if (commandText == "LIRE LETTRE") {
+        currentRoom = 29;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::span<const Flavour> firstPageFlavours() { return pageRows; }
+std::span<const Flavour> annexFlavours() { return annexRows; }
+
+void room29() {
+    showExits("");
+    showPicture("c0900", 75, 2);
+    printLine(1, "TRISTE NOUVELLE...");
+    hintText = "DETOURNER LA DIFFICULTE...";
+    commandText = "";
+    letterOnSecondPage = false;
+
+    while (stillIn(29)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (pageCommands(35) || tryFlavours(pageRows)) continue;
+        replyUnknown();
+    }
+}
+
+void room35() {
+    showExits("");
+    showPicture("c1000", 75, 2);
+    printLine(1, "AH CA...");
+    hintText = "ANNEXE, QUELLE ANNEXE ?";
+    commandText = "";
+    letterOnSecondPage = true;
+
+    while (stillIn(35)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (pageCommands(29)) continue;
+        replyUnknown();
+    }
+}
+
+void room41() {
+    showExits("");
+    showPicture("c1100", 75, 2);
+    // A flame held under it on entry shows the text without revealing it
+    // for good.
+    if (annexTextShown || candleLit) showHiddenText();
+    printLine(1, "CA SENT LE COUP FOURRE...");
+    hintText = "LE PAPIER EST PARFUME...";
+    commandText = "";
+
+    while (stillIn(41)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (annexCommands() || tryFlavours(annexRows)) continue;
+        replyUnknown();
+    }
+}

@@ -1,0 +1,45 @@
+// The envelope and its contents, answered in the three rooms of the home
+// from which the letter can be read.
+#include "world/home/home.h"
+
+void takeAnnex() {
+    showItem("annexe");
+    printLine(1, "ELLE ETAIT DANS L'ENVELOPPE...");
+    hasAnnex = true;
+}
+
+bool letterCommands() {
+    if (commandText == "OUVRIR ENVELOPPE") {
+        if (hasLetter) {
+            envelopeOpened = true;
+            printLine(1, "SCRRRRRITCH...");
+        } else {
+            printLine(1, currentRoom == 44 ? "JE N'AI PAS DE LETTRE !" : "JE N'AI PAS D'ENVELOPPE !");
+        }
+        return true;
+    }
+    if (commandText == "LIRE LETTRE") {
+        // The letter opens at the page the player last looked at.
+        if (envelopeOpened)
+            currentRoom = letterOnSecondPage ? 35 : 29;
+        else
+            printLine(1, currentRoom == 54 ? "JE N'EN AI PAS !" : "JE N'AI PAS DE LETTRE !");
+        return true;
+    }
+    if (commandText == "LIRE ANNEXE") {
+        if (hasAnnex)
+            currentRoom = 41;
+        else
+            printLine(1, "JE N'AI PAS D'ANNEXE !");
+        return true;
+    }
+    if (commandText == "PRENDRE ANNEXE") {
+        // Taking it again only draws it again: it is counted nowhere.
+        if (envelopeOpened)
+            takeAnnex();
+        else
+            printLine(1, "JE NE L'AI PAS...");
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,195 @@
+// Room 54, the vestibule: the key behind the curtain, the front door, the
+// suitcase, the matches in the coat and the letterbox with the envelope.
+#include "world/home/home.h"
+
+namespace {
+
+constexpr Flavour flavours[] = {
+    {"CASSER FIL", "IL EST DEJA COUPE, VANDALE !"},
+    {"VOIR PARAPLUIE", "IL EST TROUE COMME UNE PASSOIRE..."},
+    {"PRENDRE PARAPLUIE", "IL NE PLEUT PAS DANS LA MAISON..."},
+    {"OUVRIR PARAPLUIE", "CA PORTE MALHEUR A L'INTERIEUR !"},
+    {"VOIR CHAPEAU", "UN CHAPEAU MOU, TRES MOU..."},
+    {"PRENDRE CHAPEAU", "IL NE VOUS VA PAS DU TOUT..."},
+    {"METTRE CHAPEAU", "VOUS AVEZ L'AIR RIDICULE..."},
+    {"VOIR MANTEAU", "IL N'A JAMAIS CONNU LA LESSIVE..."},
+    {"PRENDRE MANTEAU", "IL FAIT BEAU DEHORS, LAISSEZ-LE..."},
+    {"CASSER DOUBLURE", "C'EST VOTRE SEUL MANTEAU !"},
+    {"FERMER RIDEAU", "IL EST TRES BIEN COMME CA..."},
+    {"VOIR TELEPHONE", "LE FIL PEND LAMENTABLEMENT..."},
+    {"PRENDRE TELEPHONE", "POUR APPELER QUI ? LE FIL EST COUPE..."},
+    {"OUVRIR VALISE", "ELLE EST CADENASSEE..."},
+    {"LEVER TAPIS", "PAS DE CLE SOUS LE PAILLASSON..."},
+    {"VOIR FIL", "IL EST COUPE NET..."},
+    {"REPARER FIL", "VOUS N'ETES PAS ELECTRICIEN..."},
+    {"VOIR SERRURE", "UNE SERRURE... AVEC UN TROU DEDANS."},
+    {"VOIR PLINTHE", "ELLE EST DECOLLEE DEPUIS DES ANNEES..."},
+    {"VOIR PORTE-MANTEAU", "IL NE PORTE QU'UN MANTEAU..."},
+    {"PRENDRE PORTE-MANTEAU", "IL EST VISSE AU MUR..."},
+    {"DEVISSER PORTE-MANTEAU", "SANS TOURNEVIS ? BON COURAGE..."},
+};
+
+void drawSuitcaseIfThere() {
+    if (!hasSuitcase) showPicture("p0830", 270, 97);
+}
+
+bool doorCommands() {
+    if (commandText == "ECARTER RIDEAU" || commandText == "OUVRIR RIDEAU") {
+        if (doorKeySeen && hasDoorKey) {
+            printLine(1, "VOUS VOYEZ DEUX OISEAUX...");
+        } else {
+            doorKeySeen = true;
+            printLine(1, "VOUS VOYEZ UNE CLE...");
+        }
+    } else if (commandText == "PRENDRE CLE") {
+        // The key has no icon and is not counted among the objects.
+        if (doorKeySeen) {
+            hasDoorKey = true;
+            printLine(1, "NE L'OUBLIEZ PAS...");
+        } else {
+            printLine(1, "JE NE VOIS PAS DE CLE ICI...");
+        }
+    } else if (commandText == "OUVRIR PORTE") {
+        if (!hasDoorKey) {
+            printLine(1, "ELLE EST FERMEE A CLE...");
+        } else if (frontDoorOpen) {
+            printLine(1, "ELLE EST OUVERTE...");
+        } else {
+            frontDoorOpen = true;
+            printLine(1, "CLIC CLAC !");
+        }
+    } else if (commandText == "QUITTER MAISON" || verbWord == "QUITTER") {
+        if (frontDoorOpen && candleLit) {
+            printLine(1, "NON, PAS TOUT DE SUITE...");
+            hintText = "FAITES DES ECONOMIES...";
+        } else if (frontDoorOpen) {
+            currentRoom = 38;
+        } else {
+            printLine(1, "JE NE SUIS PAS UN FANTOME...");
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool coatAndSuitcase() {
+    if (commandText == "PRENDRE VALISE") {
+        if (!hasSuitcase) {
+            hasSuitcase = true;
+            printLine(1, "FAITES Y ATTENTION...");
+            showPicture("p0840", 270, 97);
+            ++objectCount;
+            showItem("valise");
+        } else {
+            printLine(1, "UNE VALISE, CA SUFFIT...");
+        }
+    } else if (commandText == "FOUILLER MANTEAU" || commandText == "VOIR POCHE" ||
+               commandText == "FOUILLER POCHE") {
+        pocketSearched = 1;
+        if (!hasMatches) {
+            printLine(1, "IL Y A UNE POCHETTE D'ALLUMETTES DANS");
+            printLine(2, "LA POCHE...");
+        } else {
+            printLine(1, "JE NE TROUVE PLUS RIEN...");
+        }
+    } else if (commandText == "PRENDRE POCHETTE") {
+        // The matches are there from the start, but unseen until searched.
+        if (pocketSearched != 1) {
+            printLine(1, "JE NE VOIS PAS D'ALLUMETTES ICI...");
+        } else if (hasMatches) {
+            printLine(1, "VOUS ETES PYROMANE OU QUOI ?");
+        } else {
+            hasMatches = true;
+            ++objectCount;
+            showItem("allumettes");
+            printLine(1, "LE PAPIER EST TRES INFLAMMABLE....");
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool letterboxCommands() {
+    if (commandText == "OUVRIR BOITE") {
+        if (!letterboxOpen) {
+            showPicture(hasLetter ? "p0810" : "p0820", 129, 89);
+            printLine(1, hasLetter ? "LES FACTEURS DOIVENT ETRE EN GREVE..." : "IL Y A UNE ENVELOPPE...");
+            letterboxOpen = true;
+        } else {
+            printLine(1, "ALLEZ VOIR UN OCULISTE...");
+        }
+    } else if (commandText == "FERMER BOITE") {
+        // The whole picture comes back, but not the suitcase's empty place.
+        if (letterboxOpen) {
+            showPicture("C0800", 75, 2);
+            drawSuitcaseIfThere();
+            letterboxOpen = false;
+            printLine(1, "CROUIIC !");
+        } else {
+            printLine(1, "ELLE EST FERMEE...");
+        }
+    } else if (commandText == "PRENDRE ENVELOPPE") {
+        if (letterboxOpen && !hasLetter) {
+            showPicture("p0810", 129, 89);
+            showItem("lettre");
+            ++objectCount;
+            printLine(1, "CHAQUE MEDAILLE A SON REVERS...");
+            hasLetter = true;
+        } else if (letterboxOpen) {
+            printLine(1, "UN DECES SUFFIT NON ?");
+        } else {
+            printLine(1, "JE NE VOIS PAS D'ENVELOPPE...");
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool envelopeRemarks() {
+    if (commandText == "TOURNER LETTRE") {
+        printLine(1, envelopeOpened ? "JE DOIS LA VOIR POUR CELA..." : "JE N'AI PAS DE LETTRE !");
+    } else if (verbWord == "TELEPHONER") {
+        printLine(1, "VOUS N'AVEZ PAS VU LE FIL ?");
+    } else if (commandText == "VOIR ENVELOPPE") {
+        printLine(1, envelopeOpened ? "ELLE CONTIENT DEUX PAGES..." : "ELLE EST BORDEE DE NOIR...");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void chooseHint() {
+    if (candleLit)
+        hintText = "FAITES DES ECONOMIES...";
+    else if (doorKeySeen)
+        hintText = "LE PLUS DUR EST FAIT...";
+    else
+        hintText = "FOUILLEZ PARTOUT...";
+}
+
+}  // namespace
+
+std::span<const Flavour> vestibuleFlavours() { return flavours; }
+
+void room54() {
+    showExits("SO");
+    showPicture("c0800", 75, 2);
+    drawSuitcaseIfThere();
+    if (letterboxOpen) showPicture(hasLetter ? "p0810" : "P0820", 129, 89);
+    printLine(1, "VOUS ETES DANS LE VESTIBULE...");
+    commandText = "";
+    previousRoom = 54;
+
+    while (stillIn(54)) {
+        chooseHint();
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (tryMove("O", 44) || tryMove("S", 18)) continue;
+        if (doorCommands() || coatAndSuitcase() || letterboxCommands() || letterCommands()) continue;
+        if (envelopeRemarks() || tryFlavours(flavours)) continue;
+        replyUnknown();
+    }
+}

@@ -1,0 +1,192 @@
+// The forest and its gorilla, the two banks of the crocodile river and the
+// plain at the edge of the savannah.
+#include "world/interior/interior.h"
+#include "world/room.h"
+
+void dieWith(std::string_view line1, std::string_view line2) {
+    endLine1 = line1;
+    endLine2 = line2;
+    currentRoom = 10;
+}
+
+namespace {
+
+const Flavour forestRows[] = {
+    {"MONTER PLANTE", "VOUS N'ETES PAS TARZAN, ET LES LIANES", "LE SAVENT..."},
+    {"VOIR FORET", "DES ARBRES, DES LIANES, DES ARBRES...", "ET ENCORE DES ARBRES..."},
+    {"VOIR ENVIRONS", "C'EST TOUT VERT ET CA BOUGE PARTOUT..."},
+    {"ECOUTER BRUIT", "QUELQUE CHOSE DE GROS RESPIRE PAS LOIN"},
+};
+
+bool touchesPlants() {
+    return commandText == "FOUILLER PLANTE" || commandText == "PRENDRE CORDE" ||
+           verbWord == "CUEILLIR";
+}
+
+void touchPlants() {
+    if (gorillaPresent) {
+        printLine(1, "OCCUPEZ-VOUS PLUTOT DE VOTRE AMI");
+        printLine(2, "LE GORILLE...");
+        return;
+    }
+    printLine(1, "CET ENORME GORILLE N'APPRECIE PAS");
+    printLine(2, "VOTRE VISITE SUR SON TERRITOIRE...");
+    showPicture("p4710", 101, 58);
+    gorillaPresent = true;
+}
+
+void feedGorilla() {
+    if (!gorillaPresent) {
+        printLine(1, "ICI CE N'EST PAS UN FAST-FOOD...");
+        return;
+    }
+    showPicture("p4720", 106, 60);
+    printLine(1, "IL AVAIT JUSTE FAIM...");
+    gorillaPresent = false;
+}
+
+// Speaking to the gorilla, touching it or attacking it.
+void approachGorilla() {
+    if (!gorillaPresent) {
+        printLine(1, "L'AMBIANCE DE CETTE FORET COMMENCE");
+        printLine(2, "A AGIR SUR VOS NERFS...");
+        return;
+    }
+    if (speaksAnimalLanguage) {
+        // Once the cages are open his friends are free: no more complaint.
+        if (!cagesOpened) {
+            printLine(1, "IL EST FACHE CAR SES AMIS SONT EN CAGE");
+            printLine(2, "PRES DU LAC...");
+        } else {
+            printLine(1, "IL VOUS TAPE DANS LE DOS... AIE !");
+        }
+        return;
+    }
+    printLine(1, "IL NE SEMBLE PAS COMPRENDRE ET");
+    printLine(2, "NE DIT-ON PAS...");
+    waitKey();
+    dieWith("\" LA RAISON DU PLUS FORT...", "  EST TOUJOURS LA MEILLEURE...");
+}
+
+// The nine rows that both river banks answer alike.
+const Flavour bankRows[] = {
+    {"SAUTER ROCHER", "LES ROCHERS ONT DES DENTS, ICI..."},
+    {"DESCENDRE RIVIERE", "LES CROCODILES N'ATTENDENT QUE CA..."},
+    {"MONTER RIVIERE", "A CONTRE-COURANT, AVEC LES CROCODILES ?"},
+    {"DESCENDRE COURANT", "LES CROCODILES N'ATTENDENT QUE CA..."},
+    {"MONTER COURANT", "A CONTRE-COURANT, AVEC LES CROCODILES ?"},
+    {"SUIVRE RIVE", "LA RIVE S'ARRETE DANS LES RONCES..."},
+    {"SUIVRE RIVIERE", "ELLE COULE, VOUS RESTEZ...SAGE IDEE"},
+    {"SUIVRE COURANT", "ELLE COULE, VOUS RESTEZ...SAGE IDEE"},
+    {"METTRE NOURRITURE", "ILS PREFERENT LA VIANDE FRAICHE...",
+     "LA VOTRE, PAR EXEMPLE..."},
+};
+
+// Swimming among the crocodiles, from either bank.
+void drownAtBank(std::string_view line1) {
+    printLine(1, line1);
+    printLine(2, "MAIS...");
+    waitKey();
+    dieWith("A L'AVENIR PRENEZ DES COURS...", "CELA POURRA SERVIR...");
+}
+
+}  // namespace
+
+void room26() {
+    showPicture("c4700", 75, 2);
+    if (gorillaPresent) showPicture("p4710", 101, 58);
+    showExits("EONS");
+    printLine(1, "VOUS ETES DANS LA FORET...");
+    commandText = "";
+    hintText = "GREVE DES LIANES...GARE AU GORILLE...";
+    while (stillIn(26)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (tryMove("N", 25) || tryMove("S", 2) || tryMove("O", 16) || tryMove("E", 57)) continue;
+        if (tryFlavours(forestRows)) continue;
+        if (touchesPlants()) {
+            touchPlants();
+        } else if (commandText == "DONNER NOURRITURE" || verbWord == "NOURRIR") {
+            feedGorilla();
+        } else if (verbWord == "PARLER" || verbWord == "TOUCHER" || verbWord == "TUER") {
+            approachGorilla();
+        } else if (verbWord == "QUITTER") {
+            printLine(1, gorillaPresent ? "PAS SANS DIRE AU REVOIR AU GORILLE ?"
+                                        : "LA FORET NE VOUS RETIENT PAS...");
+        } else {
+            replyUnknown();
+        }
+    }
+}
+
+void room25() {
+    showPicture("c5000", 75, 2);
+    showExits("EOS");
+    printLine(1, "VOUS ETES ATTENDU AVEC IMPATIENCE...");
+    commandText = "";
+    hintText = "VOUS CONNAISSEZ BROMPTAN ?";
+    while (stillIn(25)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (tryMove("S", 26) || tryMove("O", 16) || tryMove("E", 42)) continue;
+        if (tryFlavours(bankRows)) continue;
+        if (verbWord == "COURIR") {
+            printLine(1, "A PART UNE PEU DE PEAU DES FESSES ");
+            printLine(2, "VOUS ETES ENTIER...");
+            waitKey();
+            currentRoom = 32;
+        } else if (verbWord == "NAGER") {
+            drownAtBank("VOUS VOUS PRENIEZ POUR TAPOLINSKI ");
+        } else {
+            replyUnknown();
+        }
+    }
+}
+
+void room32() {
+    showPicture("c5001", 75, 2);
+    showExits("EON");
+    printLine(1, "VOUS ETES ATTENDU AVEC GOURMANDISE...");
+    commandText = "";
+    hintText = "ET MURTADOR VOUS CONNAISSEZ ?";
+    while (stillIn(32)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (tryMove("N", 19) || tryMove("O", 21) || tryMove("E", 42)) continue;
+        if (tryFlavours(bankRows)) continue;
+        if (verbWord == "NAGER") {
+            drownAtBank("VOUS VOUS PRENIEZ POUR DORBANEK");
+        } else if (verbWord == "COURIR") {
+            printLine(1, "ILS N'ONT PAS FAIM MAINTENANT...");
+            waitKey();
+            currentRoom = 25;
+        } else {
+            replyUnknown();
+        }
+    }
+}
+
+void room19() {
+    static const Flavour rows[] = {
+        {"ALLER PLAINE", "ELLE EST VASTE... ET VOUS ETES PETIT..."},
+        {"VOIR GIRAFE", "ELLE VOUS REGARDE DE HAUT, NATURELLEMENT"},
+        {"MONTER PLANTE", "CES ARBUSTES NE PORTENT PAS UN ADULTE..."},
+        {"ALLER VOLCAN", "PAR LA VOUS EN AVEZ POUR 3 JOURS DE", "MARCHE..."},
+        {"ALLUMER FEU", "ET LA SAVANE AVEC ? PAS QUESTION..."},
+        {"CHASSER ANIMAUX", "AVEC QUOI ? VOS DENTS ?"},
+        {"VOIR ANIMAUX", "GIRAFES, ZEBRES, GAZELLES...UN VRAI", "DOCUMENTAIRE..."},
+        {"MONTER GIRAFE", "ELLE N'EST PAS DE CET AVIS..."},
+    };
+    showPicture("c5500", 75, 2);
+    showExits("S");
+    printLine(1, "VOUS ETES PRES D'UNE VASTE PLAINE...");
+    commandText = "";
+    hintText = "AU LOIN ON APERCOIT UN VOLCAN...";
+    while (stillIn(19)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (tryMove("S", 32)) continue;
+        if (tryFlavours(rows)) continue;
+        replyUnknown();
+    }
+}

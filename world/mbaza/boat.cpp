@@ -1,0 +1,23 @@
+// What the rooms of the river share: the death screen and the boat's tables.
+#include "world/mbaza/mbaza.h"
+
+void dieWith(const char* line1, const char* line2) {
+    endLine1 = line1;
+    endLine2 = line2;
+    currentRoom = 10;
+}
+
+bool tryBoatCommand(const BoatCommand& command) {
+    bool named = false;
+    for (const char* key : command.keys)
+        if (key != nullptr && commandText == key) named = true;
+    if (!named) return false;
+    for (const BoatRow& row : command.rows) {
+        if (row.holds != nullptr && !row.holds()) continue;
+        if (*row.reply1 != '\0') printLine(1, row.reply1);
+        if (*row.reply2 != '\0') printLine(2, row.reply2);
+        if (row.effect != nullptr) row.effect();
+        break;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+// Mbaza and the Mapilli river: the airfield, the town, the bush, the Twenga Ye
+// quarter, the uncle's house and his letter, the port, the river, the falls
+// and MAKINA.
+#pragma once
+#include <cstddef>
+
+#include "world/room.h"
+
+void room5();
+void room11();
+void room12();
+void room33();
+void room59();
+void room40();
+void room34();
+void room13();
+void room36();
+void room2();
+
+// The game ends on the death screen with these two lines.
+void dieWith(const char* line1, const char* line2);
+
+// A boat command answered by the state of the boat: its rows are tried from
+// the top and the first whose condition holds (a null condition always does)
+// prints its reply (nothing when reply1 is empty) and then runs its effect.
+struct BoatRow {
+    bool (*holds)() = nullptr;
+    const char* reply1 = "";
+    const char* reply2 = "";
+    void (*effect)() = nullptr;
+};
+struct BoatCommand {
+    const char* keys[3] = {};  // the commands that mean it, unused places null
+    BoatRow rows[5] = {};      // the last row used has a null condition
+};
+bool tryBoatCommand(const BoatCommand& command);
+template <std::size_t N>
+bool tryBoatCommands(const BoatCommand (&table)[N]) {
+    for (const BoatCommand& command : table)
+        if (tryBoatCommand(command)) return true;
+    return false;
+}

@@ -1,0 +1,226 @@
+// The Mapilli river, the falls where nearly everything drowns the player, and
+// MAKINA, where the boat must be anchored before anyone steps off.
+#include "world/mbaza/mbaza.h"
+
+namespace {
+
+void drown() { dieWith("GLOU...GLOU...", "GLOU...GLOU...GLOU..."); }
+
+// A last word or two, each read by the player, then the water closes in.
+void drownAfter(const char* line1, const char* line2) {
+    printLine(1, line1);
+    waitKey();
+    if (*line2 != '\0') {
+        printLine(2, line2);
+        waitKey();
+    }
+    drown();
+}
+
+// Without fuel the engine coughs, dies, and the current does the rest.
+void runDry() {
+    printLine(1, "LE MOTEUR CAFOUILLE...");
+    showPicture("p4410", 123, 3);
+    waitKey();
+    printLine(1, "IL S'ARRETE ! EST-CE LA PANNE SECHE ?");
+    showPicture("p4420", 123, 3);
+    waitKey();
+    printLine(2, "LE COURANT VOUS ENTRAINE...");
+    waitKey();
+    currentRoom = 36;
+}
+
+const Flavour riverRows[] = {
+    {"DEMARRER MOTEUR", "IL TOURNE, ECOUTEZ-LE DONC...", "TEUF...TEUF..."},
+    {"VOIR RIVE", "DES CROCODILES VOUS Y ATTENDENT EN", "SE LECHANT LES BABINES..."},
+    {"QUITTER BATEAU", "LES CROCODILES N'ATTENDENT QUE CA..."},
+    {"CHASSER POISSON", "SANS CANNE NI FILET ? BONNE CHANCE..."},
+};
+
+const Flavour fallsRows[] = {
+    {"REPARER BATEAU", "A QUOI ? A UN ROCHER QUI PASSE ?"},
+    {"METTRE CORDE", "LA CORDE NE TROUVE RIEN A QUOI SE", "RACCROCHER. VOUS NON PLUS..."},
+    {"SAUTER RIVE", "ELLE EST BIEN TROP LOIN..."},
+    {"PRENDRE LIANE", "ELLES PENDENT HORS DE PORTEE..."},
+    {"MONTER TOIT", "LE BATEAU N'A PAS DE TOIT..."},
+    {"MONTER CHEMINEE", "ET POURQUOI PAS SUR LE MAT ?", "IL N'Y EN A PAS NON PLUS..."},
+};
+
+const Flavour makinaRows[] = {
+    {"CHERCHER BATEAU", "IL N'Y A QUE LE VOTRE A MAKINA..."},
+    {"ACHETER BATEAU", "PERSONNE NE VEND RIEN ICI..."},
+    {"CONSTRUIRE BATEAU", "AVEC QUOI ? VOS DIX DOIGTS ?"},
+    {"ENTRER MAISON", "IL N'Y A QUE DES CASES A MAKINA..."},
+    {"ENTRER CASE", "LES CASES SONT VIDES : LE VILLAGE EST", "AUX CHAMPS..."},
+    {"VOIR CASE", "DES CASES DE TERRE AU TOIT DE PAILLE..."},
+    {"SAUTER EAU", "ELLE EST PLEINE DE CROCODILES..."},
+};
+
+const Flavour shoreRows[] = {
+    {"REPARER BATEAU", "A QUOI ? IL N'Y A PAS DE PONTON...", "L'ANCRE SUFFIRA."},
+    {"DEFAIRE AMARRE", "IL N'Y A RIEN D'AMARRE ICI..."},
+};
+
+void showEngineStopped() { showPicture("p4660", 76, 47); }
+void showNoBoat() { showPicture("p4620", 87, 80); }
+
+const BoatCommand makinaBoat[] = {
+    {{"ANCRER BATEAU", "METTRE ANCRE"},
+     {{[] { return !boatAtMakina; }, "UN PORT SANS BATEAU C'EST TRISTE..."},
+      {[] { return bool(anchoredAtMakina); }, "C'EST DEJA FAIT..."},
+      {[] { return !onBoard; }, "COMMENT FAITES-VOUS CA SANS ETRE", "SUR LE BATEAU..."},
+      {nullptr, "C'EST UNE SAGE PRECAUTION...", "",
+       [] {
+           anchoredAtMakina = true;
+           showPicture("p4630", 138, 106);
+       }}}},
+    {{"MONTER ANCRE", "ENLEVER ANCRE", "LEVER ANCRE"},
+     {{[] { return !boatAtMakina; }, "UN PORT SANS BATEAU C'EST TRISTE..."},
+      {[] { return !anchoredAtMakina; }, "C'EST DEJA FAIT..."},
+      {[] { return bool(onBoard); }, "C'EST UNE SAGE PRECAUTION...", "",
+       [] {
+           anchoredAtMakina = false;
+           showPicture("p4640", 138, 106);
+       }},
+      {nullptr, "SI CA VOUS AMUSE...", "MAIS LE BATEAU S'EN VA...",
+       [] {
+           showPicture("p4640", 138, 106);
+           showEngineStopped();
+           showNoBoat();
+           boatAtMakina = false;
+           anchoredAtMakina = false;
+           engineRunning = false;
+       }}}},
+    {{"CASSER MOTEUR", "ETEINDRE MOTEUR", "ARRETER MOTEUR"},
+     {{[] { return !boatAtMakina; }, "LE BATEAU N'EST PAS ICI..."},
+      {[] { return !onBoard; }, "COMMENT FAITES-VOUS CA SANS ETRE", "SUR LE BATEAU..."},
+      {[] { return bool(anchoredAtMakina); }, "HEUREUSEMENT QU'IL EST A L'ANCRE...", "",
+       [] {
+           showEngineStopped();
+           engineRunning = false;
+       }},
+      // Adrift with a dead engine, the player on board, to the falls.
+      {nullptr, "VOUS AURIEZ PU L'AMARRER...", "CAR LE COURANT L'ENTRAINE...",
+       [] {
+           waitKey();
+           showEngineStopped();
+           showNoBoat();
+           boatAtMakina = false;
+           engineRunning = false;
+           boatFuelled = false;
+           currentRoom = 36;
+       }}}},
+    // Stepping off a boat that is not anchored lets it go, engine and all.
+    {{"QUITTER BATEAU", "DESCENDRE TERRE", "DESCENDRE BATEAU"},
+     {{[] { return !(boatAtMakina && onBoard); }, "VOUS N'ETES PAS A BORD..."},
+      {[] { return bool(anchoredAtMakina); }, "HEUREUSEMENT QU'IL EST ANCRE...", "",
+       [] {
+           showExits("N");
+           onBoard = false;
+           ashoreAtMakina = true;
+       }},
+      {nullptr, "VOUS AURIEZ PU L'AMARRER...", "",
+       [] {
+           showExits("N");
+           onBoard = false;
+           ashoreAtMakina = true;
+           boatAtMakina = false;
+           showEngineStopped();
+           showNoBoat();
+       }}}},
+    {{"DEMARRER BATEAU", "DEMARRER MOTEUR"},
+     {{[] { return !boatAtMakina; }, "JE NE VOIS PAS DE BATEAU..."},
+      {[] { return !onBoard; }, "LE BATEAU N'EST PAS TELECOMMANDE..."},
+      {[] { return bool(engineRunning); }, "LE MOTEUR TOURNE DEJA..."},
+      {nullptr, "TEUF...TEUF...TEUF...", "",
+       [] {
+           showPicture("p4650", 76, 47);
+           engineRunning = true;
+       }}}},
+    {{"MONTER BATEAU"},
+     {{[] { return boatAtMakina && ashoreAtMakina; }, "BIENVENUE A BORD...", "",
+       [] {
+           showExits("");
+           ashoreAtMakina = false;
+           onBoard = true;
+       }},
+      {nullptr, "COMMENT FAIRE ?"}}},
+    {{"DESCENDRE FLEUVE"},
+     {{[] { return !boatAtMakina; }, "JE NE VOIS PAS DE BATEAU..."},
+      {[] { return !onBoard; }, "VOUS N'ETES PAS A BORD DU BATEAU..."},
+      {[] { return !engineRunning; }, "AVEC LES RAMES  ?"},
+      {[] { return bool(anchoredAtMakina); }, "N'AVEZ-VOUS RIEN OUBLIE ?"},
+      {nullptr, "", "", [] { currentRoom = 13; }}}},
+};
+
+}  // namespace
+
+void room13() {
+    showPicture("c4400", 75, 2);
+    showExits("OES");
+    printLine(1, "VOUS ETES SUR LE FLEUVE MAPILLI...");
+    commandText = "";
+    hintText = "N'ECOUTEZ PAS TOURNESOL...";
+    while (stillIn(13)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (nounWord == "E") {
+            if (boatFuelled) currentRoom = 2;
+            else runDry();
+        } else if (!(tryMove("O", 36) || tryMove("S", 34) || tryFlavours(riverRows))) {
+            replyUnknown();
+        }
+    }
+}
+
+void room36() {
+    showPicture("c4500", 75, 2);
+    showExits("");
+    printLine(1, "LE GRONDEMENT DES CHUTES COUVRE LE");
+    printLine(2, "MURMURE DE VOS DERNIERES PRIERES...");
+    commandText = "";
+    hintText = "SAINT-BOLIDAN PRIEZ POUR NOUS...";
+    while (stillIn(36)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (verbWord == "ACCELERER" || commandText == "MONTER COURANT") {
+            // Only a fuelled, running engine climbs back upstream.
+            if (!boatFuelled) drownAfter("HELAS VOS EFFORTS SONT VAINS...", "...PRIEZ...");
+            else if (engineRunning) currentRoom = 13;
+            else printLine(1, "EN RAMANT PEUT-ETRE ?");
+        } else if (commandText == "DEMARRER MOTEUR") {
+            if (engineRunning) printLine(1, "LE MOTEUR FONCTIONNE PARFAITEMENT...");
+            else if (boatFuelled) printLine(1, "C'EST LE MOMENT DE FONCER...");
+            else drownAfter("HELAS LES RESERVOIRS SONT VIDES...", "TRISTE MAIS VRAI...A PLUS TARD...");
+        } else if (commandText == "ANCRER BATEAU" || commandText == "METTRE ANCRE") {
+            drownAfter("HELAS ! LE COURANT EST TROP FORT...", "");
+        } else if (verbWord == "NAGER" || commandText == "SAUTER EAU" || commandText == "QUITTER BATEAU") {
+            drownAfter("MEME AVEC VOTRE BOUEE...", "                        ...PRIEZ...");
+        } else if (!tryFlavours(fallsRows)) {
+            replyUnknown();
+        }
+    }
+}
+
+void room2() {
+    showPicture("c4600", 75, 2);
+    if (boatAtMakina) showPicture("P4610", 87, 80);
+    if (engineRunning) showPicture("p4650", 76, 47);
+    if (anchoredAtMakina) showPicture("p4630", 138, 106);
+    showExits(ashoreAtMakina ? "N" : "");
+    printLine(1, "VOUS ETES A MAKINA...");
+    commandText = "";
+    hintText = "AVEZ-VOUS PENSE AU RETOUR ?";
+    while (stillIn(2)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (verbWord == "PARLER") {
+            printLine(1, "ON VOUS REPOND PAR UN SOURIRE EDENTE...");
+            continue;
+        }
+        if (tryBoatCommands(makinaBoat) || tryFlavours(makinaRows) || tryMove("N", 26) ||
+            tryFlavours(shoreRows))
+            continue;
+        replyUnknown();
+    }
+}

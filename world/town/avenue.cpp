@@ -1,0 +1,187 @@
+// Room 38, the avenue between the home, the airport, the asylum and the
+// aunt, and room 58, aunt Leopoldine's house: the tokens, the milk, and the
+// pendulum clock that the small key opens.
+#include "world/town/town.h"
+
+namespace {
+
+constexpr Flavour avenueRows[] = {
+    {"VOIR VOITURE", "UNE BELLE DECAPOTABLE ROUGE..."},
+    {"ALLER MUR", "VOUS VOULEZ VOUS ASSOMMER ?"},
+    {"PRENDRE VOITURE", "ELLE N'EST PAS A VOUS..."},
+    {"ACHETER VOITURE", "AVEC QUEL ARGENT ?"},
+    {"CONDUIRE VOITURE", "SANS LES CLES ? VOUS ETES DOUE..."},
+    {"VOLER VOITURE", "UN AGENT VOUS SURVEILLE..."},
+    {"ALLER RUE", "VOUS Y ETES DEJA, DANS LA RUE..."},
+    {"VOIR EGOUT", "CA SENT MAUVAIS LA-DEDANS..."},
+    {"PISSER REVERBERE", "VOUS N'ETES PAS UN CHIEN !"},
+    {"VOIR AFFICHE", "VISITEZ L'AFRIQUE ET SES FAUVES..."},
+    {"MONTER REVERBERE", "VOUS AVEZ LE VERTIGE..."},
+    {"PASSER PERMIS", "REVENEZ QUAND VOUS AUREZ L'AGE..."},
+    {"VOIR PANNEAU", "SENS INTERDIT... SAUF POUR VOUS ?"},
+    {"CASSER BARBELE", "AIE ! CA PIQUE !"},
+    {"SUIVRE MUR", "COMPTEZ LES BRIQUES EN PASSANT..."},
+    {"MESURER BRIQUE", "VINGT CENTIMETRES, A VUE DE NEZ..."},
+    {"MESURER MUR", "DE QUOI Y PASSER LA JOURNEE..."},
+    {"MONTER VOITURE", "ELLE EST FERMEE A CLE..."},
+    {"ENLEVER CHAUSSURE", "PAS ICI, LES PASSANTS VONT TOMBER !"},
+};
+
+constexpr Flavour auntRows[] = {
+    {"VOIR PHOTO", "C'EST SA PHOTO DE MARIAGE..."},
+    {"SALUER TANTE", "BONJOUR MON NEVEU CHERI !"},
+    {"PARLER TANTE", "ELLE EST SOURDE..."},
+    {"PRENDRE VASE", "PAS TOUCHE, C'EST DE LA PORCELAINE !"},
+    {"EMBRASSER TANTE", "ELLE PIQUE, ELLE A DE LA MOUSTACHE..."},
+    {"VIOLER MAINS", "QUEL GALANT HOMME !"},
+    {"VIOLER TANTE", "VOUS N'AVEZ PAS HONTE ?"},
+    {"VOIR TANTE", "ELLE EST VIEILLE ET SOURDE..."},
+    {"VOIR FAUTEUIL", "C'EST LE SIEN, N'Y TOUCHEZ PAS..."},
+    {"VOIR TABLE", "PAS UN GRAIN DE POUSSIERE DESSUS..."},
+    {"VOIR BIJOU", "DE LA VERROTERIE, MAIS ELLE Y TIENT..."},
+    {"LEVER BALANCIER", "IL EST PLUS LOURD QU'IL N'EN A L'AIR..."},
+    {"PEINDRE BALANCIER", "IL EST DEJA BIEN NOIR..."},
+    {"PRENDRE BIJOU", "VOUS VOULEZ VOUS FAIRE DESHERITER ?"},
+    {"VOLER BIJOU", "ET SI ELLE VOUS VOYAIT ?"},
+    {"MONTRER CONDOLEANCES", "MERCI MON PETIT, C'ETAIT UN SAINT..."},
+    {"OUVRIR TIROIR", "IL N'Y A QUE DES DENTELLES..."},
+    {"FOUILLER TIROIR", "DES DENTELLES, ENCORE DES DENTELLES..."},
+    {"ALLUMER LAMPE", "ELLE Y VOIT BIEN ASSEZ COMME CA..."},
+};
+
+void showOpenClock() { showPicture("p1510", 153, 3); }
+
+// Scratching the black paint off the pendulum: gold, and the game is won.
+void revealGold() {
+    for (const char* step : {"SOUS LA COUCHE DE COULEUR APPARAIT...", "...", "PETIT IMPATIENT..."}) {
+        printLine(1, step);
+        waitKey();
+    }
+    printLine(1, "UN BEAU METAL DORE DONT LA MASSE");
+    printLine(2, "ATOMIQUE EST DE 196,97...");
+    showPicture("i1503", 28, 3);
+    waitKey();
+    currentRoom = 62;
+}
+
+bool auntGifts() {
+    if (commandText == "DEMANDER JETON") {
+        if (tokenCount == 2) {
+            printLine(1, "TU EN AS ASSEZ !  CAPITALISTE !");
+        } else {
+            showItem("jeton1");
+            showItem("jeton2");
+            objectCount += 2 - tokenCount;
+            tokenCount = 2;
+            printLine(1, "JE LE RETIENDRAI SUR TON HERITAGE...");
+        }
+    } else if (commandText == "DONNER LAIT") {
+        if (bottleHoldsMilk) {
+            showItem("bouteille_vide");
+            bottleHoldsMilk = false;
+            bottleEmpty = true;
+            showItem("billet");
+            ++objectCount;
+            printLine(1, "LEOPOLDINE VOUS LE PAYE A PRIX D'OR...");
+            hasMoney = true;
+        } else {
+            printLine(1, "C'EST VOUS QUI ETES LAID...");
+        }
+    } else if (verbWord == "DONNER") {
+        printLine(1, "LACTIS INTEGER...");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool clockCommands() {
+    if (commandText == "OUVRIR PENDULE" || commandText == "REMONTER PENDULE") {
+        if (!hasSmallKey) {
+            printLine(1, "VOUS N'AVEZ PAS LA CLE");
+        } else if (clockOpen) {
+            printLine(1, "ELLE EST DEJA OUVERTE...");
+        } else {
+            showOpenClock();
+            printLine(1, "CROUIC...");
+            clockOpen = true;
+        }
+    } else if (commandText == "PRENDRE BALANCIER") {
+        if (clockOpen) {
+            printLine(1, "JE VOUS L'OFFRE VOLONTIERS...");
+            printLine(2, "VOUS L'AVEZ MILLE FOIS MERITE...");
+            hintText = "MOI CA ME DEMANGE...";
+            hasPendulum = true;
+            showPicture("i1502", 28, 3);
+            showPicture("p1520", 161, 45);
+        } else {
+            printLine(1, "LA PENDULE EST FERMEE...");
+        }
+    } else if (commandText == "GRATTER BALANCIER" || commandText == "GRATTER COULEUR") {
+        if (hasPendulum)
+            revealGold();
+        else
+            printLine(1, "CA VOUS DEMANGE AUSSI...");
+    } else if (commandText == "VOIR BALANCIER") {
+        if (hasPendulum) {
+            printLine(1, "IL SEMBLE LOURD ...");
+            printLine(2, "ET CE NOIR EST D'UN TRISTE...");
+        } else {
+            printLine(1, "A TRAVERS LA VITRE ?");
+        }
+    } else if (commandText == "TOURNER PHOTO") {
+        printLine(1, "BORIVEL CASTAGNEROLE ET LEOPOLDINE");
+        printLine(2, "TARTEMPION, 13 MARS 1932...");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::span<const Flavour> avenueFlavours() { return avenueRows; }
+std::span<const Flavour> auntFlavours() { return auntRows; }
+
+void room38() {
+    showExits("NSE");
+    showPicture("c1400", 75, 2);
+    printLine(1, "VOUS ETES AVENUE DOUDINGUE...");
+    hintText = "C'EST LE PREMIER PAS QUI COUTE...";
+    commandText = "";
+
+    while (stillIn(38)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (tryMove("N", 0) || tryMove("E", 31) || tryMove("S", 58)) continue;
+        if (tryFlavours(avenueRows)) continue;
+        if (commandText == "ENTRER MAISON") {
+            currentRoom = 54;
+            continue;
+        }
+        replyUnknown();
+    }
+}
+
+void room58() {
+    showPicture("c1500", 75, 2);
+    showExits("N");
+    if (clockOpen) showOpenClock();
+    printLine(1, "VOUS ETES CHEZ TANTE LEOPOLDINE...");
+    commandText = "";
+    hintText = "ELLE TIENT DE PERETTE ET DE GRAVELUNE...";
+
+    while (stillIn(58)) {
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (tryMove("N", 38)) continue;
+        if (auntGifts() || clockCommands()) continue;
+        // She is deaf, and shouting does not help either.
+        if (verbWord == "CRIER") {
+            printLine(1, "PLUS FORT ELLE EST BOUCHEE !");
+            continue;
+        }
+        if (tryFlavours(auntRows)) continue;
+        replyUnknown();
+    }
+}

@@ -1,0 +1,86 @@
+// Room 55, the punishment room: every insult brings the player here, and
+// each of the five forgivenesses asks for another gesture of apology. The
+// sixth insult ends in prison.
+#include "world/town/town.h"
+
+namespace {
+
+// The gestures, in the order in which they are recognised. Synonyms count
+// through their canonical words: REGRET is EXCUSES, PROSTERNER is
+// AGENOUILLER, and IMPLORER is SUPPLIER, so it begs (and forgives) alike.
+enum Gesture { Forgiveness, Apology, Kneeling, Kiss, Begging, NoGesture };
+
+Gesture gestureOf() {
+    if (nounWord == "PARDON" || verbWord == "PARDONNER") return Forgiveness;
+    if (nounWord == "EXCUSES" || verbWord == "EXCUSER" || verbWord == "REGRETTER") return Apology;
+    if (commandText == "METTRE GENOU" || verbWord == "AGENOUILLER") return Kneeling;
+    if (verbWord == "EMBRASSER") return Kiss;
+    if (verbWord == "SUPPLIER") return Begging;
+    return NoGesture;
+}
+
+struct Answer {
+    const char* line1;
+    const char* line2 = "";
+};
+
+// By stage and gesture. The gesture whose number is the stage forgives.
+constexpr Answer answers[5][5] = {
+    {{"C'EST BON POUR UNE FOIS..."}, {"ETES-VOUS SINCERE ?"}, {"C'EST UN BON DEBUT..."}, {"BEURK..."},
+     {"N'EN FAITES PAS TROP..."}},
+    {{"CE SERAIT TROP FACILE..."}, {"A L'AVENIR SOYEZ PLUS POLI..."}, {"COMME VOUS DEVEZ NOUS AIMER..."},
+     {"VOUS ALLEZ MOUILLER L'ECRAN..."}, {"COMEDIEN !"}},
+    {{"TROP TARD..."}, {"BIEN ESSAYE..."}, {"NOUS SERONS BONS ENCORE CETTE FOIS..."},
+     {"ON A LES LEVRES GERCEES..."}, {"LA PROCHAINE FOIS PEUT-ETRE..."}},
+    {{"CA NE SUFFIT PLUS..."}, {"VOUS AVEZ DEJA UTILISE UNE FOIS CET", "ARGUMENT..."}, {"CA NOUS LAISSE FROID..."},
+     {"NOUS SOMMES TROP BONS..."}, {"PAS ENCORE..."}},
+    {{"VOUS AVEZ DEPASSE LES LIMITES..."}, {"ON NE VOUS CROIT PLUS..."}, {"RIEN A FAIRE..."},
+     {"VOUS Y AVEZ PRIS GOUT ?"}, {"C'EST VOTRE DERNIERE CHANCE..."}},
+};
+
+void forgive(const char* text) {
+    currentRoom = previousRoom;
+    printLine(1, text);
+    interjectionReply = "";
+    ++apologyStage;
+    waitKey();
+}
+
+}  // namespace
+
+void room55() {
+    showExits("");
+    showPicture("c0200", 75, 2);
+    if (apologyStage >= 5) {
+        printLine(1, "VOUS ETIEZ PREVENU...NOUS DEVONS SEVIR...");
+        waitKey();
+        printLine(2, "ET NOUS VENONS VOUS DIRE AU REVOIR...");
+        waitKey();
+        currentRoom = 20;
+        endLine1 = "QUE PENSEZ-VOUS D'UN SEJOUR A L'OMBRE";
+        endLine2 = "MEDITEZ SUR VOTRE COMPORTEMENT...";
+        return;
+    }
+    printLine(1, "QUEL LANGAGE !");
+    printLine(2, "NOUS SOMMES PROFONDEMENT VEXES...");
+    hintText = "ET VOUS VOUDRIEZ DE L'AIDE EN PLUS...";
+    commandText = "";
+
+    // Quitting does not work here, so only the room number ends the stay.
+    while (currentRoom == 55) {
+        readCommand();
+        if (commandText.empty()) continue;
+        Gesture gesture = gestureOf();
+        if (gesture == NoGesture) {
+            replyUnknown();
+            continue;
+        }
+        const Answer& answer = answers[apologyStage][gesture];
+        if (gesture == apologyStage) {
+            forgive(answer.line1);
+        } else {
+            printLine(1, answer.line1);
+            if (*answer.line2) printLine(2, answer.line2);
+        }
+    }
+}

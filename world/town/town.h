@@ -1,0 +1,26 @@
+// The town and the rooms that punish: the avenue, aunt Leopoldine's house,
+// the punishment room and the padded room.
+#pragma once
+#include <span>
+
+#include "world/room.h"
+
+void room38();  // the avenue
+void room58();  // aunt Leopoldine's house
+void room55();  // the punishment room
+void room23();  // the padded room
+
+// A psychiatrist's riddle: up to four lines (empty ones are not drawn) and
+// the canonical word that answers it ("vide": nothing typed can).
+struct Riddle {
+    const char* lines[4];
+    const char* answer;
+};
+// Riddles 1 to 20.
+const Riddle& riddle(int number);
+
+// The flavour rows of a town room (empty when it has none), so that the
+// checks can play every one of them.
+std::span<const Flavour> townFlavours(int room);
+std::span<const Flavour> avenueFlavours();
+std::span<const Flavour> auntFlavours();
