@@ -1,0 +1,340 @@
+#include "platform/sdl/window_machine.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/font.h"
+#include "platform/png_io.h"
+#include "platform/sdl/keymap.h"
+#include "platform/sdl/view.h"
+#include "platform/surface.h"
+#include "platform/text_console.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int TextWidth = TextConsole::Columns * 8;   // 640
+constexpr int TextHeight = TextConsole::Rows * 8;     // 200
+
+// The sixteen colours of the CGA text mode, as ARGB.
+constexpr std::uint32_t TextPalette[16] = {
+    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
+    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
+};
+
+std::uint32_t graphicsColour(int index) {
+    const std::uint8_t* rgb = PaletteRgb[index & 3];
+    return 0xFF000000u | (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
+}
+
+// The window's first size: the scale asked for, or the largest of 3, 2 and
+// 1 times 320x240 that fits on the display.
+void initialSize(int scale, int& width, int& height) {
+    if (scale <= 0) {
+        scale = 3;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+            while (scale > 1 && (320 * scale > usable.w || 240 * scale + 40 > usable.h)) --scale;
+    }
+    width = 320 * scale;
+    height = 240 * scale;
+}
+
+}  // namespace
+
+const char* const WindowOptionsHelp =
+    "  --scale N            window: initial size, N times 320x240 (1 to 16)\n"
+    "  --fullscreen         window: start in full screen (F11 or Alt+Enter toggles it)\n"
+    "  --mute               window: no sound\n";
+
+WindowOptionResult parseWindowOption(const std::vector<std::string>& args, std::size_t& i,
+                                     WindowOptions& options, std::string& error) {
+    const std::string& arg = args[i];
+    if (arg == "--fullscreen") { options.fullscreen = true; return WindowOptionResult::Taken; }
+    if (arg == "--mute") { options.sound = false; return WindowOptionResult::Taken; }
+    std::string value;
+    if (arg == "--scale") {
+        if (i + 1 >= args.size()) {
+            error = "option --scale needs a value";
+            return WindowOptionResult::Bad;
+        }
+        value = args[++i];
+    } else if (arg.rfind("--scale=", 0) == 0) {
+        value = arg.substr(8);
+    } else {
+        return WindowOptionResult::NotMine;
+    }
+    if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(value) < 1 || std::stoi(value) > 16) {
+        error = "--scale takes a number from 1 to 16, not '" + value + "'";
+        return WindowOptionResult::Bad;
+    }
+    options.scale = std::stoi(value);
+    return WindowOptionResult::Taken;
+}
+
+WindowMachine::WindowMachine(const WindowOptions& options, std::unique_ptr<KeySource> keys, bool keysFromFile,
+                             bool realClock)
+    : Machine(std::move(keys), realClock), options_(options), keysFromFile_(keysFromFile) {}
+
+WindowMachine::~WindowMachine() {
+    speaker_.close();
+    if (scaled_) SDL_DestroyTexture(scaled_);
+    if (text_) SDL_DestroyTexture(text_);
+    if (graphics_) SDL_DestroyTexture(graphics_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+bool WindowMachine::start(std::string& error) {
+    // A text game should not keep the screen saver away.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no graphics: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    int width = 0, height = 0;
+    initialSize(options_.scale, width, height);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("BORIVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        error = std::string("no window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = std::string("no renderer: ") + SDL_GetError();
+        return false;
+    }
+    targets_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+    graphics_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
+    text_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, TextWidth, TextHeight);
+    if (!graphics_ || !text_) {
+        error = std::string("no texture: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetTextureScaleMode(graphics_, SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(text_, SDL_ScaleModeNearest);
+    if (options_.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    if (options_.sound) speaker_.open();  // without a device the game is silent
+    return true;
+}
+
+void WindowMachine::setTextMode(bool on) {
+    Machine::setTextMode(on);
+    dirty_ = true;
+}
+
+int WindowMachine::waitKeyboardKey() {
+    for (;;) {
+        drainEvents();
+        presentIfChanged();
+        if (!keys_.empty()) {
+            int key = keys_.front();
+            keys_.pop_front();
+            return key;
+        }
+        // Asleep until something happens: no polling while the player thinks.
+        SDL_Event event;
+        if (SDL_WaitEvent(&event)) handle(event);
+        else SDL_Delay(10);  // the event queue failed: do not spin
+    }
+}
+
+void WindowMachine::waitUntil(std::int64_t deadlineMs) {
+    for (;;) {
+        drainEvents();
+        presentIfChanged();
+        std::int64_t now = steadyMs();
+        if (now >= deadlineMs) return;
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(deadlineMs - now))) handle(event);
+    }
+}
+
+void WindowMachine::serveEvents() {
+    drainEvents();
+    presentIfChanged();
+}
+
+// Everything already queued, so that a burst of events (a resize, keys typed
+// fast) is presented once.
+void WindowMachine::drainEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+void WindowMachine::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        throw WindowClosed{};
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: throw WindowClosed{};
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: dirty_ = true; break;
+        default: break;
+        }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        // The textures' contents may be gone: upload everything again.
+        shownScreen_ = shownConsole_ = ~0ull;
+        dirty_ = true;
+        break;
+    case SDL_KEYDOWN: {
+        SDL_Keycode key = event.key.keysym.sym;
+        Uint16 mod = event.key.keysym.mod;
+        bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+        if (key == SDLK_F11 || (enter && (mod & KMOD_ALT))) {
+            if (!event.key.repeat) toggleFullscreen();
+        } else if (key == SDLK_F12) {
+            if (!event.key.repeat) writeScreenshot();
+        } else if (!keysFromFile_) {
+            appendKeyBytes(key, mod, keys_);
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        if (!keysFromFile_) appendTextBytes(event.text.text, keys_);
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowMachine::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+    dirty_ = true;
+}
+
+void WindowMachine::writeScreenshot() {
+    std::string path;
+    do {
+        char name[32];
+        std::snprintf(name, sizeof name, "borivel-%03d.png", ++shotCounter_);
+        path = name;
+    } while (std::filesystem::exists(path) && shotCounter_ < 100000);
+    IndexedImage image;
+    image.width = ScreenWidth;
+    image.height = ScreenHeight;
+    image.pixels.assign(screen().pixels(), screen().pixels() + ScreenWidth * ScreenHeight);
+    std::string error = writePng(path, image);
+    if (error.empty()) std::cerr << "borivel: screenshot " << path << "\n";
+    else std::cerr << "borivel: " << error << "\n";
+}
+
+void WindowMachine::presentIfChanged() {
+    bool text = textMode();
+    bool changed = dirty_ || text != shownTextMode_;
+    if (text)
+        changed = changed || console().version() != shownConsole_ || console().cursorColumn() != shownCursorColumn_ ||
+                  console().cursorRow() != shownCursorRow_;
+    else
+        changed = changed || screen().version() != shownScreen_;
+    if (changed) present();
+}
+
+void WindowMachine::upload() {
+    if (textMode()) {
+        const TextConsole& c = console();
+        if (c.version() == shownConsole_ && c.cursorColumn() == shownCursorColumn_ && c.cursorRow() == shownCursorRow_)
+            return;
+        buffer_.assign(static_cast<std::size_t>(TextWidth) * TextHeight, TextPalette[0]);
+        for (int row = 0; row < TextConsole::Rows; ++row)
+            for (int column = 0; column < TextConsole::Columns; ++column) {
+                const TextConsole::Cell& cell = c.cell(column, row);
+                const std::uint8_t* glyph = fontGlyph(cell.code);
+                std::uint32_t ink = TextPalette[cell.colour & 15], paper = TextPalette[cell.background & 15];
+                bool cursor = column == c.cursorColumn() && row == c.cursorRow();
+                for (int y = 0; y < 8; ++y) {
+                    // The cursor: a steady underline in the cell's colour.
+                    std::uint8_t bits = cursor && y >= 6 ? 0xFF : glyph[y];
+                    std::uint32_t* out = &buffer_[static_cast<std::size_t>(row * 8 + y) * TextWidth + column * 8];
+                    for (int x = 0; x < 8; ++x) out[x] = (bits & (0x80 >> x)) ? ink : paper;
+                }
+            }
+        SDL_UpdateTexture(text_, nullptr, buffer_.data(), TextWidth * 4);
+        shownConsole_ = c.version();
+        shownCursorColumn_ = c.cursorColumn();
+        shownCursorRow_ = c.cursorRow();
+    } else {
+        if (screen().version() == shownScreen_) return;
+        buffer_.resize(static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
+        const std::uint8_t* pixels = screen().pixels();
+        std::uint32_t colours[4] = {graphicsColour(0), graphicsColour(1), graphicsColour(2), graphicsColour(3)};
+        for (std::size_t i = 0; i < buffer_.size(); ++i) buffer_[i] = colours[pixels[i] & 3];
+        SDL_UpdateTexture(graphics_, nullptr, buffer_.data(), ScreenWidth * 4);
+        shownScreen_ = screen().version();
+    }
+}
+
+void WindowMachine::present() {
+    upload();
+    bool text = textMode();
+    SDL_Texture* source = text ? text_ : graphics_;
+    int sourceWidth = text ? TextWidth : ScreenWidth;
+    int outWidth = 0, outHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
+    View view = fitView(outWidth, outHeight, sourceWidth, ScreenHeight);
+    SDL_Rect dst{view.x, view.y, view.width, view.height};
+    SDL_Texture* shown = source;
+    if (targets_) {
+        int width = sourceWidth * view.scaleX, height = ScreenHeight * view.scaleY;
+        if (!scaled_ || width != scaledWidth_ || height != scaledHeight_) {
+            if (scaled_) SDL_DestroyTexture(scaled_);
+            scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+            if (scaled_) SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
+            scaledWidth_ = width;
+            scaledHeight_ = height;
+        }
+        if (scaled_ && SDL_SetRenderTarget(renderer_, scaled_) == 0) {
+            SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            shown = scaled_;
+        }
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, shown, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    ++frames_;
+    dirty_ = false;
+    shownTextMode_ = text;
+}
+
+std::unique_ptr<Machine> makeWindowMachine(const WindowOptions& options, std::unique_ptr<KeySource> keys,
+                                           bool realClock, std::string& error) {
+    bool fromFile = keys != nullptr;
+    auto machine = std::make_unique<WindowMachine>(options, std::move(keys), fromFile, realClock);
+    if (!machine->start(error)) return nullptr;
+    return machine;
+}
+
+std::unique_ptr<Machine> makeWindowMachine(const std::vector<std::string>& args, std::unique_ptr<KeySource> keys,
+                                           bool realClock, std::string& error) {
+    WindowOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        WindowOptionResult result = parseWindowOption(args, i, options, error);
+        if (result == WindowOptionResult::NotMine) error = "unknown window option '" + args[i] + "'";
+        if (result != WindowOptionResult::Taken) return nullptr;
+    }
+    return makeWindowMachine(options, std::move(keys), realClock, error);
+}
+
+}  // namespace platform
