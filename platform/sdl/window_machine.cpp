@@ -95,11 +95,25 @@ WindowMachine::~WindowMachine() {
 bool WindowMachine::start(std::string& error) {
     // A text game should not keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // No display to talk to and no driver named: say so at once.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no graphics: ") + SDL_GetError();
         return false;
     }
     videoStarted_ = true;
+    // Without a display SDL falls back on a driver that draws nowhere; the
+    // player would wait on a window nobody can see. Those drivers serve only
+    // when asked for by name (the tests do).
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+        error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); use --headless";
+        return false;
+    }
     // The picture is scaled here and written into the window's pixels. Under
     // X11 these are shared memory, which starts in a few milliseconds where
     // going through a GL driver takes tens of them and a hundred megabytes;
