@@ -211,10 +211,11 @@ int start(const std::string& game, const std::string& data, const std::vector<st
         toExit.push_back(e.wallMs);
         rss = std::max(rss, e.maxRssKb);
     }
-    std::printf("start: exec to the first title picture drawn: median %.1f ms, slowest %.1f ms; "
-                "to exit after presenting it: median %.1f ms, slowest %.1f ms (%d runs)\n",
-                median(toPicture), *std::max_element(toPicture.begin(), toPicture.end()), median(toExit),
-                *std::max_element(toExit.begin(), toExit.end()), runs);
+    auto [fastest, slowest] = std::minmax_element(toPicture.begin(), toPicture.end());
+    auto [fastestExit, slowestExit] = std::minmax_element(toExit.begin(), toExit.end());
+    std::printf("start: exec to the first title picture drawn: median %.1f ms (fastest %.1f, slowest %.1f); "
+                "to exit after presenting it: median %.1f ms (fastest %.1f, slowest %.1f); %d runs\n",
+                median(toPicture), *fastest, *slowest, median(toExit), *fastestExit, *slowestExit, runs);
     std::printf("memory at start: peak %ld KiB resident\n", rss);
     fs::remove_all(folder);
     return 0;
