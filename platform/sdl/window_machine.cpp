@@ -118,7 +118,7 @@ bool WindowMachine::start(std::string& error) {
     // X11 these are shared memory, which starts in a few milliseconds where
     // going through a GL driver takes tens of them and a hundred megabytes;
     // SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int width = 0, height = 0;
     initialSize(options_.scale, width, height);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
