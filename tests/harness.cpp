@@ -94,10 +94,11 @@ PlayResult play(const std::string& keys, const PlayOptions& options) {
     r.folder = freshFolder("play");
     std::string keyFile = r.folder + "/keys.txt";
     writeText(keyFile, keys);
-    std::vector<std::string> args = {BORIVEL_BINARY, "--headless", "--keys", keyFile,
+    std::vector<std::string> args = {BORIVEL_BINARY, "--keys", keyFile,
                                      "--data", options.data.empty() ? pictureFolder() : options.data,
                                      "--transcript", r.folder + "/transcript.txt",
                                      "--state", r.folder + "/state.json"};
+    if (options.headless) args.insert(args.begin() + 1, "--headless");
     if (options.seed) {
         args.push_back("--seed");
         args.push_back(std::to_string(*options.seed));

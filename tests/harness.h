@@ -12,6 +12,7 @@ struct PlayOptions {
     std::string data;              // picture folder; empty: the built pictures, gaps filled
     bool screenshot = false;       // write a screenshot at exit
     std::vector<std::string> args; // more options
+    bool headless = true;          // false: in a window (the SDL tests, under SDL's dummy drivers)
 };
 
 struct PlayResult {
