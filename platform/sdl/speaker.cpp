@@ -1,13 +1,13 @@
 #include "platform/sdl/speaker.h"
 
 #include <chrono>
+#include <thread>
 #include <algorithm>
 
 namespace platform {
 
 namespace {
 
-constexpr int Rate = 32000;
 constexpr int BufferFrames = 256;   // 8 ms: a whole number of ms, as the disk driver waits
 constexpr std::int16_t ToneLevel = 6000;
 constexpr std::int16_t BellLevel = 4000;
@@ -57,6 +57,16 @@ void Speaker::release() {
 }
 
 void Speaker::close() {
+    if (device_) {
+        // Let the last sounds out: the audio thread plays a little behind.
+        std::int64_t quiet;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            quiet = quietFromUs_;
+        }
+        std::int64_t wait = quiet + 2 * latencyUs_ - nowUs();
+        if (wait > 0 && wait < 500000) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    }
     release();
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;

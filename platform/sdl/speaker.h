@@ -35,6 +35,7 @@ public:
     // not wait for it.
     void bell();
 
+    static constexpr int Rate = 32000;  // samples a second
     static constexpr int BellHz = 800;
     static constexpr int BellMs = 100;
 
