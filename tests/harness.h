@@ -49,6 +49,10 @@ PlayResult play(const std::string& keys, const PlayOptions& options = {});
 // that has not been drawn yet.
 const std::string& pictureFolder();
 
+// The picture names quoted in a source text: a letter c, p or i (either
+// case) and four digits between double quotes.
+std::vector<std::string> quotedPictureNames(const std::string& text);
+
 // A fresh empty folder under the test's temporary area.
 std::string freshFolder(const std::string& name);
 
