@@ -1,8 +1,8 @@
 #include "platform/sdl/speaker.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
-#include <algorithm>
 
 namespace platform {
 
