@@ -50,13 +50,13 @@ std::string lastRoom(const PlayResult& r) {
 TEST(AsylumGate, WithoutAnAppointmentTheGateStaysShutAndTheWallBreaksBones) {
     PlayResult r = playFrom(R"({"currentRoom": 31})",
                             {"SONNER", "SONNER", "PRESSER BOUTON", "RAMPER", "DEVISSER SOUPIRAIL", "VOIR SOUPIRAIL",
-                             "AIDE", "ALLER NORD", "ESCALADER MUR", "", ""});
+                             "AIDE", "ALLER NORD", "ENLEVER CHARNIERE", "ESCALADER MUR", "", ""});
     EXPECT_EQ(r.status, 0) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 31", "P|c1600|75,2", "1|VOUS ETES DEVANT L'ASILE...", "1|DRING...",
                            "1|VOUS N'AVEZ PAS RENDEZ-VOUS !", "1|VOUS N'AVEZ PAS RENDEZ-VOUS !",
                            "1|QUEL DROLE DE COMPORTEMENT !", "1|AVEC VOS DENTS PEUT-ETRE... ?",
                            "1|IL EST VISSE AU MUR...", "1|L'OEUF ACTEUR, L'OEUF ET DEUX FOIES... ",
-                           "1|PAS COMME CA...", "@ROOM 4"}))
+                           "1|PAS COMME CA...", "1|VOUS COMPTEZ DEMENAGER L'ASILE ?", "@ROOM 4"}))
         << r.dump();
     EXPECT_FALSE(r.saw("@ROOM 61"));
     EXPECT_EQ(r.text("endLine1"), "AIE ! TRIPLE FRACTURE OUVERTE !");
@@ -213,7 +213,7 @@ TEST(AsylumGrounds, NoMilkWithoutTheBottleInHand) {
 TEST(AsylumInside, StairsMadmanWardrobeAndChest) {
     PlayResult r = playFrom(
         R"({"currentRoom": 61})",
-        {"ENTRER ASILE", "FRAPPER PORTE", "", "DEMANDER BORIVEL", "AIDE", "E", "MONTER ESCALIER", "ESSUYER PIEDS",
+        {"ENTRER ASILE", "FRAPPER PORTE", "", "DEMANDER BORIVEL", "SERRER LA MAIN", "AIDE", "E", "MONTER ESCALIER", "ESSUYER PIEDS",
          "MONTER ESCALIER",
          // the madman sits on the chest
          "OUVRIR COFFRE", "PRENDRE TALISMAN", "PRENDRE CORDE", "VOIR COFFRE", "VOIR FOU", "SALUER FOU",
@@ -229,6 +229,7 @@ TEST(AsylumInside, StairsMadmanWardrobeAndChest) {
     EXPECT_EQ(r.status, 99) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 43", "P|c2100|75,2", "1|VOUS ETES DANS UN HALL...", "1|ENTREZ !", "@ROOM 1",
                            "P|c2200|75,2", "1|VOUS ETES CHEZ A. GLAUZ...", "1|SA CHAMBRE EST AU PREMIER...",
+                           "1|IL VOUS BROIE LES DOIGTS. CHARMANT.",
                            "1|ETES-VOUS DEJA ALLE A L'AEROPORT ?", "@ROOM 43", "1|LA CONCIERGE VA ENCORE RALER...",
                            "1|LA CONCIERGE EST RECONNAISSANTE...", "@ROOM 30", "P|c2300|75,2", "P|p2310|200,113",
                            "1|VOUS ETES DANS LA CHAMBRE D'BORIVEL...", "1|LE ROI EST ASSIS DESSUS...",

@@ -167,3 +167,24 @@ TEST(Musonda, ThePipeOpensTheHallAndTheTalismanIsFreedOnce) {
     EXPECT_FALSE(talisman.flag("talismanCursed"));
     EXPECT_TRUE(talisman.flag("hasSmallKey"));
 }
+
+// The whole interior, from the forest to the treasure and back towards MAKINA.
+TEST(Journey, FromTheForestToTheTreasureAndBack) {
+    PlayResult r = playFrom(R"({"currentRoom":26,"hasPipe":true,"hasTalisman":true})",
+                            "E\nSALUER TAMANGO\n\nBOIRE BLEU\nCASSER NOIRE\n\nQUITTER CASE\n\n"
+                            "O\nO\nOUVRIR PRISON\nE\nN\nE\nENLEVER ROCHER\nENTRER GALERIE\n"
+                            "PARLER OISEAU\nSUIVRE OISEAU\nMONTER VOLCAN\nDESCENDRE CRATERE\nENTRER GROTTE\n"
+                            "ALLER GALERIE\nDONNER PIPE\n\n"
+                            "RECULER\nSAUTER\nPRENDRE FIOLE\nVIDER ACIDE\nOUVRIR COFFRE\n\n\n\nPRENDRE CASSETTE\n"
+                            "RECULER\nSAUTER\nS\n"
+                            "DONNER TALISMAN\n\n\nDESCENDRE VOLCAN\nS\nSUIVRE GALERIE\nO\nCOURIR\n\nS\nS\n");
+    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_TRUE(r.inOrder({"@ROOM 26", "@ROOM 57", "@ROOM 49", "@ROOM 57", "@ROOM 26", "@ROOM 16", "@ROOM 26",
+                           "@ROOM 25", "@ROOM 42", "@ROOM 51", "@ROOM 28", "@ROOM 60", "@ROOM 37", "@ROOM 52",
+                           "@ROOM 27", "@ROOM 52", "@ROOM 60", "@ROOM 28", "@ROOM 51", "@ROOM 42", "@ROOM 32",
+                           "@ROOM 25", "@ROOM 26", "@ROOM 2"})) << r.dump();
+    EXPECT_TRUE(r.flag("hasTreasure"));
+    EXPECT_FALSE(r.flag("talismanCursed"));
+    EXPECT_TRUE(r.flag("hasTalisman"));
+    EXPECT_FALSE(r.flag("hasPipe"));
+}

@@ -1,6 +1,8 @@
 #include "platform/sdl/window_machine.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int TextWidth = TextConsole::Columns * 8;   // 640
 constexpr int TextHeight = TextConsole::Rows * 8;     // 200
+constexpr std::int64_t FrameMs = 16;
 
 // The sixteen colours of the CGA text mode, as ARGB.
 constexpr std::uint32_t TextPalette[16] = {
@@ -81,10 +84,6 @@ WindowMachine::WindowMachine(const WindowOptions& options, std::unique_ptr<KeySo
 
 WindowMachine::~WindowMachine() {
     speaker_.close();
-    if (scaled_) SDL_DestroyTexture(scaled_);
-    if (text_) SDL_DestroyTexture(text_);
-    if (graphics_) SDL_DestroyTexture(graphics_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
@@ -93,11 +92,30 @@ WindowMachine::~WindowMachine() {
 bool WindowMachine::start(std::string& error) {
     // A text game should not keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // No display to talk to and no driver named: say so at once.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no graphics: ") + SDL_GetError();
         return false;
     }
     videoStarted_ = true;
+    // Without a display SDL falls back on a driver that draws nowhere; the
+    // player would wait on a window nobody can see. Those drivers serve only
+    // when asked for by name (the tests do).
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+        error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one); use --headless";
+        return false;
+    }
+    // The picture is scaled here and written into the window's pixels. Under
+    // X11 these are shared memory, which starts in a few milliseconds where
+    // going through a GL driver takes tens of them and a hundred megabytes;
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int width = 0, height = 0;
     initialSize(options_.scale, width, height);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -108,25 +126,31 @@ bool WindowMachine::start(std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        error = std::string("no renderer: ") + SDL_GetError();
+    if (!SDL_GetWindowSurface(window_)) {
+        error = std::string("no window surface: ") + SDL_GetError();
         return false;
     }
-    targets_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
-    graphics_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
-    text_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, TextWidth, TextHeight);
-    if (!graphics_ || !text_) {
-        error = std::string("no texture: ") + SDL_GetError();
-        return false;
-    }
-    SDL_SetTextureScaleMode(graphics_, SDL_ScaleModeNearest);
-    SDL_SetTextureScaleMode(text_, SDL_ScaleModeNearest);
     if (options_.fullscreen) SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    if (options_.sound) speaker_.open();  // without a device the game is silent
     return true;
+}
+
+bool WindowMachine::startSound() {
+    if (!soundTried_ && options_.sound) {
+        soundTried_ = true;
+        speaker_.open();  // without a device the game is silent
+    }
+    return speaker_.isOpen();
+}
+
+void WindowMachine::tone(int hz) {
+    startSound();
+    speaker_.tone(hz);
+}
+
+void WindowMachine::bell() {
+    startSound();
+    speaker_.bell();
 }
 
 void WindowMachine::setTextMode(bool on) {
@@ -137,12 +161,13 @@ void WindowMachine::setTextMode(bool on) {
 int WindowMachine::waitKeyboardKey() {
     for (;;) {
         drainEvents();
-        presentIfChanged();
+        if (changed()) present();
         if (!keys_.empty()) {
             int key = keys_.front();
             keys_.pop_front();
             return key;
         }
+        startSound();
         // Asleep until something happens: no polling while the player thinks.
         SDL_Event event;
         if (SDL_WaitEvent(&event)) handle(event);
@@ -153,17 +178,26 @@ int WindowMachine::waitKeyboardKey() {
 void WindowMachine::waitUntil(std::int64_t deadlineMs) {
     for (;;) {
         drainEvents();
-        presentIfChanged();
         std::int64_t now = steadyMs();
+        bool pending = changed();
+        // At most one frame a display refresh: a line printed letter by
+        // letter changes the screen every 10 ms.
+        if (pending && now - lastPresentMs_ >= FrameMs) {
+            present();
+            pending = false;
+            now = steadyMs();
+        }
         if (now >= deadlineMs) return;
+        std::int64_t wait = deadlineMs - now;
+        if (pending) wait = std::max<std::int64_t>(1, std::min(wait, lastPresentMs_ + FrameMs - now));
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(deadlineMs - now))) handle(event);
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) handle(event);
     }
 }
 
 void WindowMachine::serveEvents() {
     drainEvents();
-    presentIfChanged();
+    if (changed() && steadyMs() - lastPresentMs_ >= FrameMs) present();
 }
 
 // Everything already queued, so that a burst of events (a resize, keys typed
@@ -185,15 +219,9 @@ void WindowMachine::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: dirty_ = true; break;
+        case SDL_WINDOWEVENT_MAXIMIZED: dirty_ = frameStale_ = true; break;
         default: break;
         }
-        break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-        // The textures' contents may be gone: upload everything again.
-        shownScreen_ = shownConsole_ = ~0ull;
-        dirty_ = true;
         break;
     case SDL_KEYDOWN: {
         SDL_Keycode key = event.key.keysym.sym;
@@ -239,23 +267,25 @@ void WindowMachine::writeScreenshot() {
     else std::cerr << "borivel: " << error << "\n";
 }
 
-void WindowMachine::presentIfChanged() {
-    bool text = textMode();
-    bool changed = dirty_ || text != shownTextMode_;
-    if (text)
-        changed = changed || console().version() != shownConsole_ || console().cursorColumn() != shownCursorColumn_ ||
-                  console().cursorRow() != shownCursorRow_;
-    else
-        changed = changed || screen().version() != shownScreen_;
-    if (changed) present();
+bool WindowMachine::changed() const {
+    if (dirty_ || textMode() != shownTextMode_) return true;
+    if (textMode())
+        return console().version() != shownConsole_ || console().cursorColumn() != shownCursorColumn_ ||
+               console().cursorRow() != shownCursorRow_;
+    return screen().version() != shownScreen_;
 }
 
-void WindowMachine::upload() {
-    if (textMode()) {
+// Brings the source picture up to date; true when it changed.
+bool WindowMachine::refreshSource() {
+    const bool text = textMode();
+    const bool modeChanged = text != shownTextMode_;
+    shownTextMode_ = text;
+    if (text) {
         const TextConsole& c = console();
-        if (c.version() == shownConsole_ && c.cursorColumn() == shownCursorColumn_ && c.cursorRow() == shownCursorRow_)
-            return;
-        buffer_.assign(static_cast<std::size_t>(TextWidth) * TextHeight, TextPalette[0]);
+        if (!modeChanged && c.version() == shownConsole_ && c.cursorColumn() == shownCursorColumn_ &&
+            c.cursorRow() == shownCursorRow_)
+            return false;
+        source_.assign(static_cast<std::size_t>(TextWidth) * TextHeight, TextPalette[0]);
         for (int row = 0; row < TextConsole::Rows; ++row)
             for (int column = 0; column < TextConsole::Columns; ++column) {
                 const TextConsole::Cell& cell = c.cell(column, row);
@@ -265,57 +295,77 @@ void WindowMachine::upload() {
                 for (int y = 0; y < 8; ++y) {
                     // The cursor: a steady underline in the cell's colour.
                     std::uint8_t bits = cursor && y >= 6 ? 0xFF : glyph[y];
-                    std::uint32_t* out = &buffer_[static_cast<std::size_t>(row * 8 + y) * TextWidth + column * 8];
+                    std::uint32_t* out = &source_[static_cast<std::size_t>(row * 8 + y) * TextWidth + column * 8];
                     for (int x = 0; x < 8; ++x) out[x] = (bits & (0x80 >> x)) ? ink : paper;
                 }
             }
-        SDL_UpdateTexture(text_, nullptr, buffer_.data(), TextWidth * 4);
         shownConsole_ = c.version();
         shownCursorColumn_ = c.cursorColumn();
         shownCursorRow_ = c.cursorRow();
     } else {
-        if (screen().version() == shownScreen_) return;
-        buffer_.resize(static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
+        if (!modeChanged && screen().version() == shownScreen_) return false;
+        source_.resize(static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
         const std::uint8_t* pixels = screen().pixels();
-        std::uint32_t colours[4] = {graphicsColour(0), graphicsColour(1), graphicsColour(2), graphicsColour(3)};
-        for (std::size_t i = 0; i < buffer_.size(); ++i) buffer_[i] = colours[pixels[i] & 3];
-        SDL_UpdateTexture(graphics_, nullptr, buffer_.data(), ScreenWidth * 4);
+        const std::uint32_t colours[4] = {graphicsColour(0), graphicsColour(1), graphicsColour(2), graphicsColour(3)};
+        for (std::size_t i = 0; i < source_.size(); ++i) source_[i] = colours[pixels[i] & 3];
         shownScreen_ = screen().version();
     }
+    return true;
 }
 
 void WindowMachine::present() {
-    upload();
-    bool text = textMode();
-    SDL_Texture* source = text ? text_ : graphics_;
-    int sourceWidth = text ? TextWidth : ScreenWidth;
-    int outWidth = 0, outHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
-    View view = fitView(outWidth, outHeight, sourceWidth, ScreenHeight);
-    SDL_Rect dst{view.x, view.y, view.width, view.height};
-    SDL_Texture* shown = source;
-    if (targets_) {
-        int width = sourceWidth * view.scaleX, height = ScreenHeight * view.scaleY;
-        if (!scaled_ || width != scaledWidth_ || height != scaledHeight_) {
-            if (scaled_) SDL_DestroyTexture(scaled_);
-            scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-            if (scaled_) SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
-            scaledWidth_ = width;
-            scaledHeight_ = height;
-        }
-        if (scaled_ && SDL_SetRenderTarget(renderer_, scaled_) == 0) {
-            SDL_RenderCopy(renderer_, source, nullptr, nullptr);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            shown = scaled_;
+    dirty_ = false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;  // none while the window is being remade
+    refreshSource();
+    const int sourceWidth = shownTextMode_ ? TextWidth : ScreenWidth;
+    View view = fitView(surface->w, surface->h);
+    scaler_.resize(sourceWidth, ScreenHeight, view.width, view.height);
+    bool whole = frameStale_ || surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_ ||
+                 previous_.size() != source_.size();
+    // The source rows that changed since the last frame: a letter printed
+    // redraws a band of the window, not all of it.
+    int first = 0, last = ScreenHeight - 1;
+    if (!whole) {
+        const std::size_t row = static_cast<std::size_t>(sourceWidth) * 4;
+        auto same = [&](int y) { return std::memcmp(&source_[y * row / 4], &previous_[y * row / 4], row) == 0; };
+        while (first <= last && same(first)) ++first;
+        while (last >= first && same(last)) --last;
+    }
+    const bool native = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
+                        surface->format->Gmask == 0xFF00 && surface->format->Bmask == 0xFF;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    int outFirst = 0, outEnd = 0;
+    if (native) {
+        const int pitch = surface->pitch / 4;
+        std::uint32_t* at = static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::size_t>(view.y) * pitch + view.x;
+        scaler_.scaleRows(source_.data(), at, pitch, first, last, outFirst, outEnd);
+    } else {
+        converted_.resize(static_cast<std::size_t>(view.width) * view.height);
+        scaler_.scaleRows(source_.data(), converted_.data(), view.width, first, last, outFirst, outEnd);
+        if (outEnd > outFirst) {
+            Uint8* at = static_cast<Uint8*>(surface->pixels) + static_cast<std::size_t>(view.y + outFirst) * surface->pitch +
+                        static_cast<std::size_t>(view.x) * surface->format->BytesPerPixel;
+            SDL_ConvertPixels(view.width, outEnd - outFirst, SDL_PIXELFORMAT_ARGB8888,
+                              &converted_[static_cast<std::size_t>(outFirst) * view.width], view.width * 4,
+                              surface->format->format, at, surface->pitch);
         }
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, shown, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    previous_ = source_;
+    if (whole || outEnd <= outFirst) {
+        SDL_UpdateWindowSurface(window_);  // a new window, or shown again as it was
+    } else {
+        SDL_Rect band{view.x, view.y + outFirst, view.width, outEnd - outFirst};
+        SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+    }
+    surface_ = surface;
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    frameStale_ = false;
     ++frames_;
-    dirty_ = false;
-    shownTextMode_ = text;
+    lastPresentMs_ = steadyMs();
 }
 
 std::unique_ptr<Machine> makeWindowMachine(const WindowOptions& options, std::unique_ptr<KeySource> keys,

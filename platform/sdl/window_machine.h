@@ -3,7 +3,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/sdl/sharp_scale.h"
 #include "platform/sdl/speaker.h"
 
 namespace platform {
@@ -43,12 +43,14 @@ public:
     // Opens the window; false with the reason when video cannot start.
     bool start(std::string& error);
 
-    void tone(int hz) override { speaker_.tone(hz); }
+    void tone(int hz) override;
     void silence() override { speaker_.silence(); }
-    void bell() override { speaker_.bell(); }
+    void bell() override;
     void setTextMode(bool on) override;
 
-    bool hasSound() const { return speaker_.isOpen(); }
+    // Opens the sound device the first time (after the first picture is on
+    // screen, so that it does not delay it); true when there is sound.
+    bool startSound();
     std::uint64_t framesPresented() const { return frames_; }
     SDL_Window* window() const { return window_; }
 
@@ -60,9 +62,9 @@ protected:
 private:
     void drainEvents();
     void handle(const SDL_Event& event);
-    void presentIfChanged();
+    bool changed() const;
     void present();
-    void upload();
+    bool refreshSource();
     void toggleFullscreen();
     void writeScreenshot();
 
@@ -70,15 +72,18 @@ private:
     bool keysFromFile_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* graphics_ = nullptr;   // 320x200
-    SDL_Texture* text_ = nullptr;       // 640x200, the text console
-    SDL_Texture* scaled_ = nullptr;     // the pre-scaled picture
-    int scaledWidth_ = 0, scaledHeight_ = 0;
-    bool targets_ = false;              // the renderer can draw into textures
+    // The picture is scaled straight into the window's own pixels.
+    SDL_Surface* surface_ = nullptr;
+    int surfaceWidth_ = 0, surfaceHeight_ = 0;
+    bool frameStale_ = true;               // everything must be drawn again
+    SharpScaler scaler_;
+    std::vector<std::uint32_t> source_;    // the screen or the console, as ARGB
+    std::vector<std::uint32_t> previous_;  // the source as last drawn
+    std::vector<std::uint32_t> converted_; // for a window whose pixels are not ARGB
 
     std::deque<std::uint8_t> keys_;
     Speaker speaker_;
+    bool soundTried_ = false;
 
     // What the window shows, to present only when it changed.
     bool dirty_ = true;
@@ -86,9 +91,9 @@ private:
     std::uint64_t shownScreen_ = ~0ull;
     std::uint64_t shownConsole_ = ~0ull;
     int shownCursorColumn_ = -1, shownCursorRow_ = -1;
+    std::int64_t lastPresentMs_ = 0;
     std::uint64_t frames_ = 0;
     int shotCounter_ = 0;
-    std::vector<std::uint32_t> buffer_;
 };
 
 // Null with error set when SDL video cannot start (no display included).

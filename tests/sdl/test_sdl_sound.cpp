@@ -27,7 +27,7 @@ std::vector<std::int16_t> record(const std::function<void(platform::Machine&)>& 
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
     {
         auto m = sdltest::dummyWindow(/*realClock=*/true, /*sound=*/true);
-        if (!m || !m->hasSound()) return {};
+        if (!m || !m->startSound()) return {};
         m->delay(40);
         play(*m);
         m->delay(120);  // the audio thread plays a little behind
@@ -114,7 +114,7 @@ TEST(SdlSound, NoAudioDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     auto m = sdltest::dummyWindow(/*realClock=*/false, /*sound=*/true);
     ASSERT_TRUE(m);
-    EXPECT_FALSE(m->hasSound());
+    EXPECT_FALSE(m->startSound());
     m->tone(1200);
     m->bell();
     m->silence();

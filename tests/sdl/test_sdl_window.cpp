@@ -9,6 +9,7 @@
 
 #include "platform/keyfile.h"
 #include "platform/png_io.h"
+#include "platform/sdl/sharp_scale.h"
 #include "platform/sdl/view.h"
 #include "platform/surface.h"
 #include "platform/text_console.h"
@@ -177,26 +178,62 @@ TEST(SdlWindow, NoDisplayIsAReasonNotACrash) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST(SdlView, TheScreenFillsA43AreaWithWholeNumberPrescale) {
-    struct Case { int w, h, srcW; int x, y, width, height, kx, ky; };
+TEST(SdlView, TheScreenFillsTheLargest43AreaCentred) {
+    struct Case { int w, h; int x, y, width, height; };
     const Case cases[] = {
-        {960, 720, 320, 0, 0, 960, 720, 3, 4},     // the default window
-        {1920, 1080, 320, 240, 0, 1440, 1080, 5, 6}, // wide: bars left and right
-        {800, 1000, 320, 0, 200, 800, 600, 3, 3},  // tall: bars above and below
-        {321, 241, 320, 0, 0, 321, 240, 2, 2},
-        {960, 720, 640, 0, 0, 960, 720, 2, 4},     // the text console, 640 wide
-        {100, 75, 640, 0, 0, 100, 75, 1, 1},       // smaller than the source
-        {0, 0, 320, 0, 0, 1, 1, 1, 1},
+        {960, 720, 0, 0, 960, 720},       // the default window
+        {1920, 1080, 240, 0, 1440, 1080}, // wide: bars left and right
+        {800, 1000, 0, 200, 800, 600},    // tall: bars above and below
+        {321, 241, 0, 0, 321, 240},
+        {0, 0, 0, 0, 1, 1},
     };
     for (const Case& c : cases) {
-        platform::View v = platform::fitView(c.w, c.h, c.srcW, 200);
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " from " + std::to_string(c.srcW));
+        platform::View v = platform::fitView(c.w, c.h);
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         EXPECT_EQ(v.x, c.x);
         EXPECT_EQ(v.y, c.y);
         EXPECT_EQ(v.width, c.width);
         EXPECT_EQ(v.height, c.height);
-        EXPECT_EQ(v.scaleX, c.kx);
-        EXPECT_EQ(v.scaleY, c.ky);
+    }
+}
+
+// Each source row (and column) must get the same share of the output, whole
+// pixels of its own colour, and blend with its neighbour over one pixel at
+// most: no blur, no rows of uneven height.
+TEST(SdlView, SharpScalingGivesEveryRowAndColumnTheSameShare) {
+    struct Case { int sourceWidth, sourceHeight, width, height; };
+    const Case cases[] = {{320, 200, 960, 720}, {320, 200, 1440, 1080}, {640, 200, 960, 720},
+                          {320, 200, 333, 250}, {320, 200, 2560, 1920}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sourceWidth) + " to " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        platform::SharpScaler scaler;
+        scaler.resize(c.sourceWidth, c.sourceHeight, c.width, c.height);
+        std::vector<std::uint32_t> source(static_cast<std::size_t>(c.sourceWidth) * c.sourceHeight);
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(c.width) * c.height);
+        auto check = [&](bool rows, int line) {
+            // One line of the source white, the rest black.
+            for (int y = 0; y < c.sourceHeight; ++y)
+                for (int x = 0; x < c.sourceWidth; ++x)
+                    source[static_cast<std::size_t>(y) * c.sourceWidth + x] = (rows ? y : x) == line ? 0xFFFFFFFF : 0xFF000000;
+            scaler.scale(source.data(), out.data(), c.width);
+            int size = rows ? c.height : c.width;
+            double share = 0;
+            int whole = 0, blended = 0;
+            for (int i = 0; i < size; ++i) {
+                std::uint32_t p = rows ? out[static_cast<std::size_t>(i) * c.width + c.width / 2]
+                                       : out[static_cast<std::size_t>(c.height / 2) * c.width + i];
+                int level = static_cast<int>(p & 0xFF);
+                share += level / 255.0;
+                if (level == 255) ++whole;
+                else if (level > 0) ++blended;
+            }
+            double expected = static_cast<double>(size) / (rows ? c.sourceHeight : c.sourceWidth);
+            EXPECT_NEAR(share, expected, 0.02) << (rows ? "row " : "column ") << line;
+            EXPECT_LE(blended, 2) << (rows ? "row " : "column ") << line;
+            EXPECT_GE(whole, static_cast<int>(expected) - 1) << (rows ? "row " : "column ") << line;
+        };
+        for (int line : {0, 1, 2, 3, 4, 57, 101, c.sourceHeight - 1}) check(true, line);
+        for (int line : {0, 1, 2, 3, 4, 57, 101, c.sourceWidth - 1}) check(false, line);
     }
 }
 

@@ -1,4 +1,4 @@
-// What the rooms of the river share: the death screen and the boat's tables.
+// What the rooms of this region share: the death screen and the boat's tables.
 #include "world/mbaza/mbaza.h"
 
 void dieWith(const char* line1, const char* line2) {

@@ -1,0 +1,163 @@
+// Broken picture files, and the faults the fuzzers found, through the real
+// binary: every broken file ends the game with its status and one message
+// naming the file; a file the format allows is drawn by the adapter's rules.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "platform/png_io.h"
+#include "screen/picture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The canonical file of a width x height picture of one colour.
+Bytes solid(int width, int height, std::uint8_t colour) {
+    return compressPicture(packBlock(width, height, Bytes(static_cast<std::size_t>(width) * height, colour)));
+}
+
+// Runs of one value, count bytes each.
+Bytes runs(int records, std::uint8_t count, std::uint8_t value) {
+    Bytes file;
+    for (int i = 0; i < records; ++i) {
+        file.push_back(count);
+        file.push_back(value);
+    }
+    return file;
+}
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The header of a width x height block, as records.
+Bytes header(int width, int height) {
+    return {1, static_cast<std::uint8_t>((width - 1) & 0xFF), 1, static_cast<std::uint8_t>((width - 1) >> 8),
+            1, static_cast<std::uint8_t>((height - 1) & 0xFF), 1, static_cast<std::uint8_t>((height - 1) >> 8)};
+}
+
+// A picture folder like the test one, with the first title picture replaced
+// (or left out when file is empty and missing is set).
+std::string folderWith(const std::string& fileName, const Bytes* file) {
+    std::string folder = freshFolder("broken");
+    for (const auto& entry : fs::directory_iterator(pictureFolder())) {
+        std::string name = entry.path().filename().string();
+        if (name == "c0100.cds") continue;
+        fs::create_symlink(fs::absolute(entry.path()), folder + "/" + name);
+    }
+    if (file) {
+        std::ofstream out(folder + "/" + fileName, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
+    }
+    return folder;
+}
+
+using Screen = platform::IndexedImage;
+int at(const Screen& s, int x, int y) { return s.pixels[static_cast<std::size_t>(y) * s.width + x]; }
+bool blank(const Screen& s) {
+    for (std::uint8_t p : s.pixels)
+        if (p) return false;
+    return true;
+}
+
+}  // namespace
+
+// The game shows the file as its first title picture at (0, 0) on a black
+// screen; with no keys it then stops (status 99) with that screen.
+TEST(BrokenPictures, EachFileHasItsOutcome) {
+    Bytes tooLong = solid(320, 200, 1) + runs((16502 - static_cast<int>(solid(320, 200, 1).size())) / 2, 0, 0);
+    Bytes width5 = header(5, 1) + Bytes{1, 0xFF, 1, 0xFF};
+    struct Case {
+        const char* what;
+        Bytes file;
+        int status;
+        std::function<bool(const Screen&)> shows;  // for a drawn picture
+    } cases[] = {
+        {"empty", {}, 100, nullptr},
+        {"odd length", Bytes{1, 3, 1}, 100, nullptr},
+        {"over 16500 bytes", tooLong, 100, nullptr},
+        {"expanding past 16500", header(320, 200) + runs(65, 255, 0x55), 100, nullptr},
+        {"more rows than the data holds", header(320, 200) + runs(100, 80, 0xFF), 100, nullptr},
+        {"no header at all", Bytes{3, 0}, 100, nullptr},
+        {"0-count runs only", runs(20, 0, 0xFF), 100, nullptr},
+        {"icon of width 1", solid(1, 10, 3), 99,
+         [](const Screen& s) { return at(s, 0, 0) == 3 && at(s, 0, 9) == 3 && at(s, 1, 0) == 0 && at(s, 0, 10) == 0; }},
+        {"width 5: the bits past the width are not drawn", width5, 99,
+         [](const Screen& s) { return at(s, 4, 0) == 3 && at(s, 5, 0) == 0 && at(s, 7, 0) == 0; }},
+        {"0-count runs among the records", runs(3, 0, 7) + header(2, 2) + runs(2, 0, 9) + Bytes{2, 0xAA}, 99,
+         [](const Screen& s) { return at(s, 0, 0) == 2 && at(s, 1, 1) == 2 && at(s, 2, 0) == 0; }},
+        {"bytes after the rows", solid(2, 2, 1) + runs(50, 255, 0xFF), 99,
+         [](const Screen& s) { return at(s, 1, 1) == 1 && at(s, 2, 2) == 0; }},
+        {"320 wide fills the row", solid(320, 2, 3), 99, [](const Screen& s) { return at(s, 319, 1) == 3; }},
+        {"321 wide, too wide for its place", solid(321, 2, 3), 99, blank},
+        {"taller than the screen: cut at the bottom row", solid(4, 300, 2), 99,
+         [](const Screen& s) { return at(s, 3, 199) == 2 && at(s, 4, 199) == 0; }},
+        {"16500 bytes exactly", header(4, 16496) + runs(64, 255, 0x40) + Bytes{176, 0x40}, 99,
+         [](const Screen& s) { return at(s, 0, 199) == 1 && at(s, 1, 199) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayResult r = play("", {.data = folderWith("c0100.cds", &c.file), .screenshot = true});
+        EXPECT_EQ(r.status, c.status) << r.dump();
+        if (c.status == 100) {
+            EXPECT_NE(r.errors.find("c0100.cds"), std::string::npos) << r.errors;
+            EXPECT_EQ(r.end(), "END|error 100|0");
+        } else {
+            Screen screen;
+            ASSERT_EQ(platform::readPng(r.screenshotPath, screen), "");
+            EXPECT_TRUE(c.shows(screen));
+        }
+        EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1) << r.errors;
+    }
+}
+
+TEST(BrokenPictures, FilesThatCannotBeRead) {
+    PlayResult missing = play("", {.data = folderWith("c0100.cds", nullptr)});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.errors.find("c0100.cds"), std::string::npos) << missing.errors;
+
+    std::string withFolder = folderWith("c0100.cds", nullptr);
+    fs::create_directory(withFolder + "/C0100.CDS");
+    PlayResult folder = play("", {.data = withFolder});
+    EXPECT_EQ(folder.status, 5) << folder.dump();
+    EXPECT_NE(folder.errors.find("C0100.CDS"), std::string::npos) << folder.errors;
+
+    Bytes good = solid(2, 2, 1);
+    std::string locked = folderWith("c0100.cds", &good);
+    std::string path = locked + "/c0100.cds";
+    chmod(path.c_str(), 0);
+    if (access(path.c_str(), R_OK) != 0) {
+        PlayResult unreadable = play("", {.data = locked});
+        EXPECT_EQ(unreadable.status, 5) << unreadable.dump();
+        EXPECT_NE(unreadable.errors.find("c0100.cds"), std::string::npos) << unreadable.errors;
+        EXPECT_EQ(unreadable.end(), "END|error 5|0");
+        return;
+    }
+    // Root reads the file anyway: run the game as the user nobody instead.
+    if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "root reads any file, and there is no setpriv";
+    fs::permissions(locked, fs::perms::all);
+    std::string err = locked + "/../stderr-nobody.txt";
+    std::string command = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups " BORIVEL_BINARY
+                          " --headless --keys /dev/null --data " + locked + " 2>" + err;
+    int status = std::system(command.c_str());
+    std::ifstream in(err);
+    std::string message((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(WEXITSTATUS(status), 5) << message;
+    EXPECT_NE(message.find("c0100.cds"), std::string::npos) << message;
+}
