@@ -120,6 +120,34 @@ TEST(WholeGame, ThePlainKeyFileWinsWithItsSeed) {
     EXPECT_TRUE(run.flag("hasPendulum"));
 }
 
+// The winning file with the extra pictures asked for at the second title
+// screen: each of them waits for one more key.
+std::string withExtraPictures(const std::string& keys) {
+    std::istringstream lines(keys);
+    std::string out;
+    int titleKeys = 0;
+    for (std::string line; std::getline(lines, line);) {
+        bool title = line.size() == 2 && line[1] == '\\' && titleKeys < 5;
+        if (title && ++titleKeys == 2) line = "A\\";
+        out += line + "\n";
+        if (title && titleKeys == 5) out += "\n";                    // before the first room
+        if (line == "ATTERRIR" || line == "PRENDRE AVION") out += "\n";  // the landing, the flight home
+    }
+    return out;
+}
+
+TEST(WholeGame, TheExtraPicturesComeAtTheirPlaces) {
+    WinningFile file = winningFile();
+    PlayOptions options;
+    options.seed = file.seed;
+    PlayResult run = play(withExtraPictures(readKeys("win.keys")), options);
+    expectWon(run, "win.keys with the extra pictures");
+    EXPECT_TRUE(run.inOrder({"P|c0160|75,2", "@ROOM 44", ">ATTERRIR", "P|c0170|75,2", "@ROOM 5",
+                             ">PRENDRE AVION", "P|c0160|75,2", "@ROOM 0", "@ROOM 62"}))
+        << run.dump();
+    EXPECT_EQ(run.count(">"), 0) << run.dump();
+}
+
 TEST(WholeGame, TheDriverWinsWhateverRiddleTheSeedDraws) {
     WinningFile file = winningFile();
     // Seeds 1 and 2 draw the steak riddle first, which has no answer; the
