@@ -4,7 +4,10 @@
 // on its "# start:" line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,15 +21,21 @@ struct Played {
     bool found = false;
 };
 
-Played playEnding(const std::string& name) {
-    std::ifstream in(std::string(BORIVEL_SOURCE_DIR) + "/tests/keys/endings/" + name, std::ios::binary);
+const std::string endingsFolder = std::string(BORIVEL_SOURCE_DIR) + "/tests/keys/endings/";
+
+// Each file is played once and kept for every test that looks at it.
+const Played& playEnding(const std::string& name) {
+    static std::map<std::string, Played> played;
+    auto found = played.find(name);
+    if (found != played.end()) return found->second;
+    std::ifstream in(endingsFolder + name, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     PlayOptions options;
     std::istringstream lines(text.str());
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("# start: ", 0) == 0) options.startState = line.substr(9);
-    return {play(text.str(), options), static_cast<bool>(in)};
+    return played[name] = {play(text.str(), options), static_cast<bool>(in)};
 }
 
 void expectOver(const Played& p, const std::string& name) {
@@ -65,7 +74,7 @@ TEST(Endings, EachDeathShowsItsLinesAndTheSkull) {
         {"death-isidore.keys", "IL POURRA ENVOYER VOTRE TETE...", "AU DIRECTEUR DE L'ASILE..."},
     };
     for (const Ending& e : deaths) {
-        Played p = playEnding(e.file);
+        const Played& p = playEnding(e.file);
         expectOver(p, e.file);
         EXPECT_TRUE(p.run.inOrder({"@ROOM 10", std::string("1|") + e.line1, "P|c0400|1,1",
                                    std::string("2|") + e.line2, "P|c0600|0,0"}))
@@ -80,7 +89,7 @@ TEST(Endings, EachPrisonShowsItsLinesBehindBars) {
         {"prison-insults.keys", "QUE PENSEZ-VOUS D'UN SEJOUR A L'OMBRE", "MEDITEZ SUR VOTRE COMPORTEMENT..."},
     };
     for (const Ending& e : prisons) {
-        Played p = playEnding(e.file);
+        const Played& p = playEnding(e.file);
         expectOver(p, e.file);
         EXPECT_TRUE(p.run.inOrder({"@ROOM 20", std::string("1|") + e.line1, std::string("1|") + e.line2,
                                    "2|BON SEJOUR...", "P|c0600|0,0"}))
@@ -88,7 +97,7 @@ TEST(Endings, EachPrisonShowsItsLinesBehindBars) {
     }
     // The insults were forgiven five times, each time for a new gesture, and
     // quitting was refused on the way.
-    Played insults = playEnding("prison-insults.keys");
+    const Played& insults = playEnding("prison-insults.keys");
     EXPECT_EQ(insults.run.count("@ROOM 55"), 6) << insults.run.dump();
     EXPECT_TRUE(insults.run.inOrder({">QUITTER JEU", ">PARDON", "1|C'EST BON POUR UNE FOIS...",
                                      "1|A L'AVENIR SOYEZ PLUS POLI...", "1|NOUS SERONS BONS ENCORE CETTE FOIS...",
@@ -98,7 +107,7 @@ TEST(Endings, EachPrisonShowsItsLinesBehindBars) {
 }
 
 TEST(Endings, ClimbingAtTheAsylumIsAFall) {
-    Played p = playEnding("fall-asylum-wall.keys");
+    const Played& p = playEnding("fall-asylum-wall.keys");
     expectOver(p, "fall-asylum-wall.keys");
     EXPECT_TRUE(p.run.inOrder({"@ROOM 4", "1|AIE ! TRIPLE FRACTURE OUVERTE !", "P|c0300|75,2",
                                "2|SIX MOIS DE PLATRE ! REVENEZ PLUS TARD.."}))
@@ -106,7 +115,7 @@ TEST(Endings, ClimbingAtTheAsylumIsAFall) {
 }
 
 TEST(Endings, QuittingShowsTheExtraPictureWhenAskedFor) {
-    Played p = playEnding("quit.keys");
+    const Played& p = playEnding("quit.keys");
     expectOver(p, "quit.keys");
     EXPECT_TRUE(p.run.inOrder({"P|c0160|75,2", "@ROOM 44", ">QUITTER JEU", "P|C0150|75,2", "P|c0600|0,0"}))
         << p.run.dump();
@@ -124,13 +133,37 @@ TEST(Endings, EachKnockOutWakesInThePaddedRoom) {
         {"knockout-alcohol.keys", "VOUS AVEZ BU CETTE BOUTEILLE ?", "VOUS DELIREZ A PRESENT..."},
     };
     for (const Ending& e : knockOuts) {
-        Played p = playEnding(e.file);
+        const Played& p = playEnding(e.file);
         // The game goes on after the knock-out; the file then quits.
         expectOver(p, e.file);
         EXPECT_TRUE(p.run.inOrder({"@ROOM 48", std::string("1|") + e.line1, std::string("2|") + e.line2,
                                    "@ROOM 23", "1|VOUS ETES DANS UNE PIECE AUX MURS", ">QUITTER JEU"}))
             << e.file << "\n" << p.run.dump();
     }
+}
+
+// Every room that sends the player to a death, a prison, the fall or a
+// knock-out is played by some file: the room just before each screen.
+TEST(Endings, EverySenderOfTheTableHasItsFile) {
+    const std::map<int, std::set<int>> senders = {
+        {10, {8, 25, 32, 26, 27, 36, 47, 49, 53, 59}},
+        {20, {7, 23, 55}},
+        {4, {31}},
+        {48, {1, 22, 30, 45, 50, 56, 61, 38}},  // 38: the alcohol, drunk on the avenue
+    };
+    std::map<int, std::set<int>> seen;
+    for (const auto& entry : std::filesystem::directory_iterator(endingsFolder)) {
+        const Played& p = playEnding(entry.path().filename().string());
+        int last = -1;
+        for (const std::string& line : p.run.lines) {
+            if (line.rfind("@ROOM ", 0) != 0) continue;
+            int room = std::stoi(line.substr(6));
+            if (senders.count(room) && last >= 0) seen[room].insert(last);
+            last = room;
+        }
+    }
+    for (const auto& [screen, rooms] : senders)
+        for (int room : rooms) EXPECT_TRUE(seen[screen].count(room)) << "room " << room << " to " << screen;
 }
 
 }  // namespace
