@@ -539,7 +539,7 @@ const Entry VerbEntries_[] = {
     {{"CACHER", "PLANQUER", "", "", ""}, "CACHEZ-VOUS DONC !"},
     {{"RAMPER", "COUCHER", "VAUTRER", "ALITER", "REPOSER"}, "RELEVEZ-VOUS, UN PEU DE TENUE !"},
     {{"ENTRER", "PENETRER", "INTRODUIRE", "INSERER", "INSINUER"}, "ENTRER OU ?"},
-    {{"ENTRER", "ENVAHIR", "FORCER", "RENTRER", ""}, "IL N'Y A PAS D'ENTREE..."},
+    {{"ENTRER", "ENVAHIR", "FORCER", "RENTRER", ""}, "ENTRER OU ? NOMMEZ L'ENDROIT..."},
     {{"DEVISSER", "", "", "", ""}, "IL N'Y A PAS DE VIS ICI..."},
     {{"CHANTER", "", "", "", ""}, "VOUS CHANTEZ FAUX..."},
     {{"DANSER", "VALSER", "", "", ""}, "VOUS DANSEZ COMME UN PIED..."},
