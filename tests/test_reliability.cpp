@@ -19,6 +19,7 @@
 #include "harness.h"
 #include "platform/png_io.h"
 #include "screen/picture.h"
+#include "shell/state.h"
 
 namespace fs = std::filesystem;
 
@@ -160,4 +161,35 @@ TEST(BrokenPictures, FilesThatCannotBeRead) {
     std::string message((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(WEXITSTATUS(status), 5) << message;
     EXPECT_NE(message.find("c0100.cds"), std::string::npos) << message;
+}
+
+// Faults the fuzzers found, each kept as its input.
+namespace {
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(BORIVEL_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+}  // namespace
+
+// A number that is not a number ("nan") in a state file was converted to an
+// integer before its range was checked: undefined behaviour, which the
+// sanitizer build stops on. It must be refused like any value out of range.
+TEST(FuzzFindings, StateFileWithNotANumber) {
+    std::string text = fixture("state-nan.json");
+    ASSERT_FALSE(text.empty());
+    resetGameState();
+    EXPECT_EQ(loadGameStateJson(text), "wrong type or range for \"currentRoom\"");
+    EXPECT_EQ(loadGameStateJson(R"({"objectCount": -nan})"), "wrong type or range for \"objectCount\"");
+}
+
+// The opening walks the home, the avenue and the airport hall with every kind
+// of key, and quits; the sanitizer build runs it too.
+TEST(Reliability, LongOpeningQuitsCleanly) {
+    PlayResult r = play(fixture("opening.keys"));
+    EXPECT_EQ(r.status, 0) << r.dump();
+    EXPECT_EQ(r.end().rfind("END|over|", 0), 0u) << r.end();
+    EXPECT_TRUE(r.inOrder({"@ROOM 44", "@ROOM 54", "@ROOM 18", "@ROOM 3", "@ROOM 18", "@ROOM 29", "@ROOM 35",
+                           "@ROOM 41", "@ROOM 38", "@ROOM 0", "@ROOM 9"}))
+        << r.dump();
+    EXPECT_TRUE(r.errors.empty()) << r.errors;
 }
