@@ -12,8 +12,11 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
+#include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -123,6 +126,20 @@ std::vector<std::string> words(char type, int entries) {
     return out;
 }
 
+// The commands the rooms compare, as their sources write them ("PRENDRE CLE").
+std::vector<std::string> commandsOfTheRooms() {
+    std::set<std::string> found;
+    std::regex command("\"([A-Z][A-Z-]* [A-Z][A-Z0-9-]*)\"");
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(BORIVEL_SOURCE_DIR) + "/world", ec)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::sregex_iterator it(text.begin(), text.end(), command), end; it != end; ++it) found.insert((*it)[1]);
+    }
+    return {found.begin(), found.end()};
+}
+
 const int ScanCodes[] = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68};
 
 // The keys of one game: lines of words from the vocabulary, directions, the
@@ -139,13 +156,16 @@ public:
             "Q", "ZEPHUKI", "zephuki", "LIRE CARTE", "VOIR PLAN", "OUVRIR TALISMAN", "ALLUMER BOUGIE",
             "ETEINDRE BOUGIE", "AIDE", "LIRE LETTRE", "LIRE ANNEXE", "BOIRE ALCOOL", "VIDER BOUTEILLE",
             "DECOUDRE DOUBLURE", "LIRE PAPIER", "VOIR BOUTEILLE", "VOIR VALISE", "INVENTAIRE"};
+        static const std::vector<std::string> roomCommands = commandsOfTheRooms();
         static const std::vector<std::string> directions = {"N", "S", "E", "O", "NORD", "SUD", "EST", "OUEST"};
         std::deque<int> keys;
         auto type = [&](const std::string& text) {
             for (char c : text) keys.push_back(static_cast<unsigned char>(c));
         };
         int kind = pick(100);
-        if (kind < 45) {
+        if (kind < 30 && !roomCommands.empty()) {
+            type(pickFrom(roomCommands));
+        } else if (kind < 45) {
             type(pickFrom(verbs));
             type(pick(4) ? " " : pick(2) ? " LA " : ",  ");
             type(pickFrom(nouns));
