@@ -50,3 +50,10 @@ const std::string& pictureFolder();
 
 // A fresh empty folder under the test's temporary area.
 std::string freshFolder(const std::string& name);
+
+// Plays the keys from a start state (JSON text for --start-state).
+inline PlayResult playFrom(const std::string& startState, const std::string& keys) {
+    PlayOptions options;
+    options.startState = startState;
+    return play(keys, options);
+}

@@ -89,9 +89,18 @@ std::map<std::string, std::string> namesInCode() {
 }
 
 // The places that the picture sources declare (their crop), by name.
+struct Rect {
+    int x1, y1, x2, y2;
+};
+struct Beneath {
+    Rect rect;
+    int colour;
+};
 struct Declared {
     int x = 0, y = 0;
     std::string on;
+    std::vector<Rect> erase;       // "erase X1 Y1 X2 Y2": bars that take an icon away
+    std::vector<Beneath> beneath;  // "beneath X1 Y1 X2 Y2 C": a colour the game paints over
 };
 std::map<std::string, Declared> declaredPlaces() {
     std::map<std::string, Declared> places;
@@ -107,17 +116,17 @@ std::map<std::string, Declared> declaredPlaces() {
             std::istringstream words(line);
             std::string word;
             words >> word;
+            Rect r{};
+            int colour = 0;
             if (word == "crop") cropped = static_cast<bool>(words >> d.x >> d.y);
             else if (word == "on") words >> d.on;
+            else if (word == "erase" && words >> r.x1 >> r.y1 >> r.x2 >> r.y2) d.erase.push_back(r);
+            else if (word == "beneath" && words >> r.x1 >> r.y1 >> r.x2 >> r.y2 >> colour) d.beneath.push_back({r, colour});
         }
         if (cropped) places[lower(e.path().stem().string())] = d;
     }
     return places;
 }
-
-struct Rect {
-    int x1, y1, x2, y2;
-};
 
 }  // namespace
 
@@ -222,6 +231,8 @@ TEST(Pictures, IconsLeaveNoTraceWhenErased) {
         const char* name;
         int x, y;                 // where the icon is drawn
         std::vector<Rect> rects;  // every fill that takes it away from there
+        std::string declared = "";  // or a name declared by its source
+        std::string key() const { return name ? name : declared; }
     };
     const std::vector<Erased> table = {
         {"i0801", 3, 144, {{3, 144, 14, 150}}},
@@ -250,10 +261,13 @@ TEST(Pictures, IconsLeaveNoTraceWhenErased) {
         {"i2501", 46, 37, {{47, 37, 69, 52}}},
         {"i2502", 3, 28, {{3, 28, 23, 40}}},
     };
-    for (const Erased& e : table) {
-        if (!builtPictures().count(e.name)) continue;
+    std::vector<Erased> all = table;
+    for (const auto& [name, d] : declaredPlaces())
+        if (!d.erase.empty()) all.push_back({nullptr, d.x, d.y, d.erase, name});
+    for (const Erased& e : all) {
+        if (!builtPictures().count(e.key())) continue;
         Picture p;
-        ASSERT_TRUE(decode(e.name, p));
+        ASSERT_TRUE(decode(e.key(), p));
         int stray = 0, firstX = -1, firstY = -1;
         for (int row = 0; row < p.height; ++row)
             for (int col = 0; col < p.width; ++col) {
@@ -266,7 +280,7 @@ TEST(Pictures, IconsLeaveNoTraceWhenErased) {
                     firstY = sy;
                 }
             }
-        EXPECT_EQ(stray, 0) << e.name << " at (" << e.x << ", " << e.y << "): " << stray
+        EXPECT_EQ(stray, 0) << e.key() << " at (" << e.x << ", " << e.y << "): " << stray
                             << " pixels stay when it is erased, the first at (" << firstX << ", " << firstY << ")";
     }
 }
@@ -274,14 +288,14 @@ TEST(Pictures, IconsLeaveNoTraceWhenErased) {
 // Where the game paints a fixed colour over a picture to take something away,
 // the picture shows that colour beneath, so the fill reads as the thing going.
 TEST(Pictures, BackgroundsShowTheColourThatTheGamePaintsOver) {
-    struct Beneath {
-        const char* name;
+    struct Fill {
+        std::string name;
         int at_x, at_y;  // where the picture is put
         Rect rect;       // screen rectangle
         int colour;
-        const char* why;
+        std::string why;
     };
-    const std::vector<Beneath> table = {
+    std::vector<Fill> table = {
         {"c0700", 75, 2, {227, 41, 250, 57}, 0, "the TV screen, switched off"},
         {"c0700", 75, 2, {240, 78, 241, 79}, 3, "the deck's light, off"},
         {"c1200", 75, 2, {200, 28, 211, 46}, 2, "the wall behind the candle"},
@@ -290,7 +304,9 @@ TEST(Pictures, BackgroundsShowTheColourThatTheGamePaintsOver) {
         {"c1300", 75, 2, {214, 82, 265, 107}, 2, "the drawer beneath the passport"},
         {"c1300", 75, 2, {224, 72, 266, 81}, 2, "the drawer beneath the passport"},
     };
-    for (const Beneath& b : table) {
+    for (const auto& [name, d] : declaredPlaces())
+        for (const Beneath& b : d.beneath) table.push_back({name, d.x, d.y, b.rect, b.colour, "declared by its source"});
+    for (const Fill& b : table) {
         if (!builtPictures().count(b.name)) continue;
         Picture p;
         ASSERT_TRUE(decode(b.name, p));

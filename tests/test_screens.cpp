@@ -1,6 +1,9 @@
 // The start-up, the end screens and the program's exits, played headless.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -150,4 +153,16 @@ TEST(Exits, MissingAndBrokenPictures) {
     PlayResult broken = play(titleKeys(), {.data = folder});
     EXPECT_EQ(broken.status, 100);
     EXPECT_NE(broken.errors.find("C0120.CDS"), std::string::npos) << broken.errors;
+}
+
+TEST(Exits, NoDisplayMeansNoGraphics) {
+    std::string out = freshFolder("nodisplay") + "/out.txt";
+    int status = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(BORIVEL_BINARY) +
+                              " --data " + pictureFolder() + " </dev/null >" + out + " 2>/dev/null")
+                                 .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(out);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line.rfind("CGA: ", 0), 0u) << line;
 }

@@ -26,9 +26,7 @@ void showSuitcase() {
     waitKey();
     printLine(2, "ET MOI QUI VOUS FAISAIT CONFIANCE !");
     waitKey();
-    currentRoom = 20;
-    endLine1 = "LE DOUANIER VOUS MATRAQUE... BIEN FAIT !...";
-    endLine2 = "VOUS EN PRENEZ POUR 6 MOIS !";
+    jailWith("LE DOUANIER VOUS MATRAQUE... BIEN FAIT !...", "VOUS EN PRENEZ POUR 6 MOIS !");
 }
 
 void showPassport() {

@@ -17,12 +17,20 @@ constexpr Flavour annexRows[] = {
     {"TOURNER ANNEXE", "TOUT LE TEXTE EST SUR CETTE FACE..."},
 };
 
+// The room of the home from which the reading started. An insult made
+// while reading stores the letter's own room instead: the player then goes
+// back to the vestibule rather than round and round the letter.
+int readingRoom() {
+    if (previousRoom == 44 || previousRoom == 54 || previousRoom == 18) return previousRoom;
+    return 54;
+}
+
 // What both pages answer; otherPage is the page on the back.
 bool pageCommands(int otherPage) {
     if (commandText == "TOURNER LETTRE") {
         currentRoom = otherPage;
     } else if (commandText == "RANGER LETTRE") {
-        currentRoom = previousRoom;
+        currentRoom = readingRoom();
     } else if (commandText == "LIRE ANNEXE") {
         if (hasAnnex)
             currentRoom = 41;
@@ -52,7 +60,7 @@ bool annexCommands() {
     } else if (commandText == "ETEINDRE BOUGIE") {
         printLine(1, "PFFFF...");
     } else if (commandText == "RANGER ANNEXE") {
-        currentRoom = previousRoom;
+        currentRoom = readingRoom();
     } else if (commandText == "LIRE LETTRE") {
         currentRoom = 29;
     } else {

@@ -3,12 +3,6 @@
 #include "world/interior/interior.h"
 #include "world/room.h"
 
-void dieWith(std::string_view line1, std::string_view line2) {
-    endLine1 = line1;
-    endLine2 = line2;
-    currentRoom = 10;
-}
-
 namespace {
 
 const Flavour forestRows[] = {

@@ -1,11 +1,5 @@
-// What the rooms of the river share: the death screen and the boat's tables.
+// What the rooms of this region share: the death screen and the boat's tables.
 #include "world/mbaza/mbaza.h"
-
-void dieWith(const char* line1, const char* line2) {
-    endLine1 = line1;
-    endLine2 = line2;
-    currentRoom = 10;
-}
 
 bool tryBoatCommand(const BoatCommand& command) {
     bool named = false;

@@ -205,7 +205,8 @@ void room36() {
 void room2() {
     showPicture("c4600", 75, 2);
     if (boatAtMakina) showPicture("P4610", 87, 80);
-    if (engineRunning) showPicture("p4650", 76, 47);
+    // The engine's smoke shows only over a boat that is still there.
+    if (boatAtMakina && engineRunning) showPicture("p4650", 76, 47);
     if (anchoredAtMakina) showPicture("p4630", 138, 106);
     showExits(ashoreAtMakina ? "N" : "");
     printLine(1, "VOUS ETES A MAKINA...");

@@ -17,7 +17,8 @@ constexpr Flavour avenueRows[] = {
     {"PISSER REVERBERE", "VOUS N'ETES PAS UN CHIEN !"},
     {"VOIR AFFICHE", "VISITEZ L'AFRIQUE ET SES FAUVES..."},
     {"MONTER REVERBERE", "VOUS AVEZ LE VERTIGE..."},
-    {"PASSER PERMIS", "REVENEZ QUAND VOUS AUREZ L'AGE..."},
+    // PASSER is one of the words of ALLER: this answers PASSER PERMIS.
+    {"ALLER PERMIS", "REVENEZ QUAND VOUS AUREZ L'AGE..."},
     {"VOIR PANNEAU", "SENS INTERDIT... SAUF POUR VOUS ?"},
     {"CASSER BARBELE", "AIE ! CA PIQUE !"},
     {"SUIVRE MUR", "COMPTEZ LES BRIQUES EN PASSANT..."},
@@ -96,7 +97,9 @@ bool auntGifts() {
 }
 
 bool clockCommands() {
-    if (commandText == "OUVRIR PENDULE" || commandText == "REMONTER PENDULE") {
+    // REMONTER is one of the words of MONTER: winding the clock arrives as
+    // MONTER PENDULE.
+    if (commandText == "OUVRIR PENDULE" || commandText == "MONTER PENDULE") {
         if (!hasSmallKey) {
             printLine(1, "VOUS N'AVEZ PAS LA CLE");
         } else if (clockOpen) {

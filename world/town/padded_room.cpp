@@ -34,7 +34,7 @@ constexpr Riddle riddles[20] = {
      "VAISSELLE"},
     {{"GUILLAUME TELL DE ROSSINI ET", "NEWTON: LEUR POINT COMMUN ?"},
      "POMME"},
-    {{"MON PREMIER SE TRAIT, MON", "SECOND SE DIT D'UN TUEUR:", "IL T.E. MON TOUT EST UNE", "SALADE: L.IT.E. QUI SUIS-JE ?"},
+    {{"MON PREMIER SE TRAIT, MON", "SECOND SE DIT D'UN TUEUR:", "IL T.E. MON TOUT VERDIT AU", "POTAGER: L.IT.E. QUI EST-CE ?"},
      "LAITUE"},
     {{"IL VA PLEUVOIR. MAIS QUI EST", "CE IL, GRIS, QUI COURT DANS", "LE CIEL AU-DESSUS DE VOUS ?"},
      "NUAGE"},
@@ -62,7 +62,6 @@ struct Stay {
 };
 
 void askRiddle(Stay& stay) {
-    stay.answer = "vide";
     stay.riddleNumber = randomBetween(1, 20);
     quizActive = true;
     const Riddle& asked = riddle(stay.riddleNumber);
@@ -98,9 +97,7 @@ void keepForObservation() {
     waitKey();
     printLine(2, "ON VA VOUS GARDER EN OBSERVATION...");
     waitKey();
-    currentRoom = 20;
-    endLine1 = "QUELQUES SEMAINES DE REPOS AU CALME...";
-    endLine2 = "QUE VOULEZ-VOUS DE PLUS...";
+    jailWith("QUELQUES SEMAINES DE REPOS AU CALME...", "QUE VOULEZ-VOUS DE PLUS...");
 }
 
 }  // namespace
