@@ -193,3 +193,27 @@ TEST(Reliability, LongOpeningQuitsCleanly) {
         << r.dump();
     EXPECT_TRUE(r.errors.empty()) << r.errors;
 }
+
+// FAULT (luggage search, world/airport/customs.cpp, throwAway): a candle lit
+// at the customs counter and thrown away in the search room keeps burning
+// without its owner. candleLit stays set, so in Africa every move is refused
+// with "NON, PAS TOUT DE SUITE..." until ETEINDRE BOUGIE, and three pixels of
+// the flame stay on the panel above the erased icon. A thrown candle must go
+// out with its flame. This test fails until throwAway clears candleLit and
+// the flame when the candle goes.
+TEST(KnownFaults, ACandleThrownAwayAtTheSearchGoesOut) {
+    std::string start = R"({"currentRoom": 7, "soundChoice": "N", "hasCandle": true, "hasMatches": true,
+        "hasPassport": true, "hasTicket": true, "passportAccepted": true, "ticketAccepted": true, "hasBeard": false,
+        "objectCount": 8})";
+    // The candle is lit at the counter; in the search any key but O throws
+    // away, and the Enters left over are empty lines on the plane; then the
+    // flight lands and the player walks north.
+    PlayResult r = play("ALLUMER BOUGIE\nALLER ARCHE\n" + std::string(12, '\n') + "ATTERRIR\nN\n",
+                        {.startState = start, .screenshot = true});
+    ASSERT_TRUE(r.saw("1|QUE DIEU VOUS ECLAIRE...")) << r.dump();
+    EXPECT_FALSE(r.flag("candleLit")) << r.state;
+    EXPECT_TRUE(r.inOrder({"1|FIAT LUX...", "@ROOM 24", "@ROOM 6", "@ROOM 5", ">N", "@ROOM 11"})) << r.dump();
+    Screen screen;
+    ASSERT_EQ(platform::readPng(r.screenshotPath, screen), "");
+    for (auto [x, y] : {std::pair{25, 128}, {23, 129}, {27, 129}}) EXPECT_EQ(at(screen, x, y), 2) << x << "," << y;
+}
