@@ -15,7 +15,6 @@
 #include <iterator>
 #include <memory>
 #include <random>
-#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -135,16 +134,35 @@ std::vector<std::string> words(char type, int entries) {
     return out;
 }
 
+// A command as the rooms write it: a word of capitals, one blank, a word.
+bool looksLikeCommand(const std::string& text) {
+    auto space = text.find(' ');
+    if (space == std::string::npos || space == 0 || space + 1 >= text.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        bool capital = c >= 'A' && c <= 'Z';
+        if (i == space) continue;
+        if (i == 0 || i == space + 1 ? !capital : !(capital || c == '-' || (i > space && c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
 // The commands the rooms compare, as their sources write them ("PRENDRE CLE").
 std::vector<std::string> commandsOfTheRooms() {
     std::set<std::string> found;
-    std::regex command("\"([A-Z][A-Z-]* [A-Z][A-Z0-9-]*)\"");
     std::error_code ec;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(BORIVEL_SOURCE_DIR) + "/world", ec)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), {});
-        for (std::sregex_iterator it(text.begin(), text.end(), command), end; it != end; ++it) found.insert((*it)[1]);
+        for (std::size_t open = text.find('"'); open != std::string::npos;) {
+            std::size_t close = text.find('"', open + 1);
+            if (close == std::string::npos) break;
+            std::string literal = text.substr(open + 1, close - open - 1);
+            if (looksLikeCommand(literal)) found.insert(literal);
+            open = text.find('"', close + 1);
+        }
     }
     return {found.begin(), found.end()};
 }
@@ -422,6 +440,7 @@ TEST(Soak, RandomKeysKeepTheInvariants) {
             ++roomCount;
         }
     std::printf("  %d rooms reached:%s\n", roomCount, rooms.c_str());
+    std::printf("  %zu commands of the rooms among the lines typed\n", commandsOfTheRooms().size());
     for (std::size_t i = 0; i < std::size(Starts); ++i) std::printf("  from %-9s %ld keys\n", Starts[i].name, keysPerStart[i]);
     if (!failures.empty()) std::printf("  replay files in %s\n", outFolder.c_str());
     for (const std::string& f : failures) ADD_FAILURE() << f;
