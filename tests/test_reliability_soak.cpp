@@ -383,7 +383,7 @@ long envNumber(const char* name, long fallback) {
 }  // namespace
 
 TEST(Soak, RandomKeysKeepTheInvariants) {
-    const long totalKeys = envNumber("BORIVEL_SOAK_KEYS", 30000);
+    const long totalKeys = envNumber("BORIVEL_SOAK_KEYS", 200000);
     const std::uint32_t firstSeed = static_cast<std::uint32_t>(envNumber("BORIVEL_SOAK_SEED", 1));
     const char* out = std::getenv("BORIVEL_SOAK_OUT");
     std::string outFolder = out && *out ? out : freshFolder("soak");
