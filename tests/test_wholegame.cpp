@@ -161,7 +161,9 @@ TEST(WholeGame, TheDriverWinsWhateverRiddleTheSeedDraws) {
         expectWon(run, "seed " + std::to_string(seed));
         EXPECT_EQ(run.count("1|BIEN, VOUS ETES LIBRE..."), 1) << seed;
         // A wrong answer to the shower offer always ends under the shower.
-        if (seed == 35) EXPECT_TRUE(run.saw("2|PROFITEZ-EN POUR VOUS LAVER !")) << run.dump();
+        if (seed == 35) {
+            EXPECT_TRUE(run.saw("2|PROFITEZ-EN POUR VOUS LAVER !")) << run.dump();
+        }
     }
 }
 
