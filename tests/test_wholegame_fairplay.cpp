@@ -50,7 +50,7 @@ const Attempt attempts[] = {
      "ECOUTER CASSETTE\n", "1|VOUS N'ENTENDEZ RIEN DE SPECIAL..."},
 };
 
-TEST(FairPlay, DISABLED_NaturalWordsGetANudgeNotAWrongTurn) {
+TEST(FairPlay, NaturalWordsGetANudgeNotAWrongTurn) {
     for (const Attempt& a : attempts) {
         PlayOptions options;
         options.startState = a.state;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Flavour flavours[] = {
     {"VOIR PLAFOND", "OH LA BELLE ARAIGNEE..."},
+    {"ECOUTER CASSETTE", "IL FAUDRAIT DEMARRER LE DECK..."},
     {"ETEINDRE VIDEO", "ELLE N'EST MEME PAS ALLUMEE..."},
     {"ALLUMER VIDEO", "SANS CASSETTE ? VOUS REVEZ..."},
     {"VOIR CADRE", "UNE CROUTE ACHETEE AUX PUCES..."},
