@@ -96,7 +96,7 @@ TEST(WholeGame, ThePlainKeyFileWinsWithItsSeed) {
     expectWon(run, "win.keys");
     // The road, region by region.
     EXPECT_TRUE(run.inOrder({
-        "@ROOM 44", "1|TIENS ! VOILA VOS LUNETTES...",
+        "@ROOM 44", "1|TIENS ! VOILA VOS LUNETTES...", ">Q", "C|A:\\> ", "C>ZEPHUKI", "@ROOM 54",
         "@ROOM 3", "1|IL EST ENCORE VALIDE... CHANCARD !",
         "@ROOM 8", "2|PASSEZ QUAND VOUS VOULEZ...CLAC !",
         "@ROOM 61", "@ROOM 30", "2|SALUE ET S'EN VA...", "1|VOUS PRENEZ LE PAPIER...",
