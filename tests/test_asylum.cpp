@@ -269,8 +269,8 @@ TEST(AsylumInside, TheChestListsWhatThePlayerDoesNotCarry) {
         {"", "1|IL CONTIENT UNE CORDE, UN TALISMAN,", "2| UNE PIPE, UNE BOUTEILLE."},
         {R"("ropeTaken": true, "hasTalisman": true)", "1|IL CONTIENT UNE PIPE, UNE BOUTEILLE.", "2|"},
         {R"("hasPipe": true)", "1|IL CONTIENT UNE CORDE, UN TALISMAN,", "2| UNE BOUTEILLE."},
-        // the list ends with a full stop even when the pipe is the last
-        {R"("hasBottle": true)", "1|IL CONTIENT UNE CORDE, UN TALISMAN,", "2| UNE PIPE."},
+        // the pipe alone on line 2 keeps its comma
+        {R"("hasBottle": true)", "1|IL CONTIENT UNE CORDE, UN TALISMAN,", "2| UNE PIPE,"},
         {R"("ropeTaken": true)", "1|IL CONTIENT UN TALISMAN, UNE PIPE,", "2| UNE BOUTEILLE."},
         {R"("hasTalisman": true)", "1|IL CONTIENT UNE CORDE, UNE PIPE,", "2| UNE BOUTEILLE."},
         {R"("hasTalisman": true, "hasPipe": true)", "1|IL CONTIENT UNE CORDE, UNE BOUTEILLE.", "2|"},
