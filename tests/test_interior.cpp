@@ -225,6 +225,18 @@ TEST(Hut, LeavingEmptyHandedKeepsThePhialsAndTheRedOneIsDeadly) {
     })) << left.dump();
     EXPECT_FALSE(left.flag("phialsGone"));
 
+    // Drinking the blue philtre is touching a phial: they vanish, the
+    // language stays.
+    PlayResult drunk = playFrom(R"({"currentRoom":49})", "BOIRE BLEU\nQUITTER CASE\n\nSALUER TAMANGO\n\n");
+    EXPECT_EQ(drunk.status, 99) << drunk.dump();
+    EXPECT_TRUE(drunk.inOrder({">BOIRE BLEU", "1|CE PHILTRE VOUS PERMET DE CONNAITRE...", ">QUITTER CASE",
+                               "1|LES PHILTRES NE SONT MAGIQUES", "2|QUE DANS LA CASE...", "@ROOM 57", "@ROOM 49",
+                               "1|VOUS AVEZ DEJA TOUCHE AUX FIOLES..."}))
+        << drunk.dump();
+    EXPECT_TRUE(drunk.flag("phialsGone"));
+    EXPECT_TRUE(drunk.flag("speaksAnimalLanguage"));
+    EXPECT_FALSE(drunk.saw("1|VOUS PARTEZ LES MAINS VIDES..."));
+
     PlayResult asleep = playFrom(R"({"currentRoom":49})", "BOIRE ROUGE\n" + DeathKeys);
     EXPECT_EQ(asleep.status, 0) << asleep.dump();
     EXPECT_TRUE(asleep.inOrder({">BOIRE ROUGE", "@ROOM 10"})) << asleep.dump();
