@@ -64,15 +64,15 @@ TEST(Forest, GorillaComesWhenThePlantsAreTouchedAndLeavesWhenFed) {
         << r.dump();
 }
 
-TEST(Forest, WithTheLanguageTheGorillaSpeaksOfHisCagedFriendsUntilTheyAreFree) {
+TEST(Forest, WithTheLanguageTheGorillaSpeaksOfHisCagedFriendsUnlessTheMonkeySitsOnTheRock) {
     struct Case {
         const char* state;
         bool clue;
     } cases[] = {
         {R"({"currentRoom":26,"gorillaPresent":true,"speaksAnimalLanguage":true})", true},
-        // The monkey has already tipped the rock: the cages are open all the same.
-        {R"({"currentRoom":26,"gorillaPresent":true,"speaksAnimalLanguage":true,"cagesOpened":true})", false},
         {R"({"currentRoom":26,"gorillaPresent":true,"speaksAnimalLanguage":true,"cagesOpened":true,"monkeyOnRock":true})", false},
+        // The monkey has helped tip the rock and left it: the complaint comes back.
+        {R"({"currentRoom":26,"gorillaPresent":true,"speaksAnimalLanguage":true,"cagesOpened":true})", true},
     };
     for (const Case& c : cases) {
         PlayResult r = playFrom(c.state, "PARLER SINGE\nTUER SINGE\n");
