@@ -256,8 +256,10 @@ TEST(AsylumInside, StairsMadmanWardrobeAndChest) {
                            "P|i2306|3,72", "1|JEF, UN PETIT VERRE...", "1|IL CONTIENT UNE PIPE.", "P|i2305|20,85",
                            "1|NE CASSEZ PAS LA VOTRE...", "1|VOUS L'AVEZ DEJA PRISE...",
                            "1|IL EST COMME VOTRE TETE, VIDE...", "@ROOM 43", "@ROOM 30", "P|c2300|75,2",
-                           "P|p2330|94,6", "P|p2340|76,37", "P|p2360|225,7", "1|VOUS ETES DANS LA CHAMBRE D'BORIVEL..."}))
+                           "P|p2330|94,6", "1|VOUS ETES DANS LA CHAMBRE D'BORIVEL..."}))
         << r.dump();
+    // Opened pictures are drawn when opened, not on coming back.
+    EXPECT_EQ(r.count("P|p2340|76,37"), 1) << r.dump();
     // Coming back, the funnel no longer lies on the floor.
     EXPECT_EQ(r.count("P|p2310|200,113"), 1) << r.dump();
     EXPECT_EQ(r.number("objectCount"), 6);

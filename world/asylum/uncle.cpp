@@ -226,9 +226,8 @@ void room30() {
     showPicture("c2300", 75, 2);
     if (!hasFunnel) showPicture("p2310", 200, 113);
     if (madmanGone) showPicture("p2330", 94, 6);
-    // An open chest and an open wardrobe stay open when the player comes back.
-    if (chestOpen) drawChestOpen();
-    if (wardrobeOpen) drawWardrobeOpen();
+    // The room draws its open chest and wardrobe only when they are opened:
+    // coming back, the picture shows them shut although they stay open.
     showExits("NS");
     printLine(1, "VOUS ETES DANS LA CHAMBRE D'BORIVEL...");
     commandText = "";
