@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -210,61 +211,91 @@ int start(const std::string& game, const std::string& data, const std::vector<st
         toExit.push_back(e.wallMs);
         rss = std::max(rss, e.maxRssKb);
     }
-    std::printf("start: exec to the first title picture drawn: median %.1f ms, slowest %.1f ms; "
-                "to exit after presenting it: median %.1f ms, slowest %.1f ms (%d runs)\n",
-                median(toPicture), *std::max_element(toPicture.begin(), toPicture.end()), median(toExit),
-                *std::max_element(toExit.begin(), toExit.end()), runs);
+    auto [fastest, slowest] = std::minmax_element(toPicture.begin(), toPicture.end());
+    auto [fastestExit, slowestExit] = std::minmax_element(toExit.begin(), toExit.end());
+    std::printf("start: exec to the first title picture drawn: median %.1f ms (fastest %.1f, slowest %.1f); "
+                "to exit after presenting it: median %.1f ms (fastest %.1f, slowest %.1f); %d runs\n",
+                median(toPicture), *fastest, *slowest, median(toExit), *fastestExit, *slowestExit, runs);
     std::printf("memory at start: peak %ld KiB resident\n", rss);
     fs::remove_all(folder);
     return 0;
 }
 
-// Processor time of every thread of a process, in nanoseconds, and the
-// kernel's tick count of user and system time.
-void cpuOf(pid_t pid, long long& ns, long long& ticks) {
-    ns = 0;
+// Processor time of a process's threads, in nanoseconds, by thread id.
+std::map<std::string, long long> threadTimes(pid_t pid) {
+    std::map<std::string, long long> times;
     std::error_code ec;
     for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
         std::ifstream in(task.path() / "schedstat");
         long long run = 0;
-        if (in >> run) ns += run;
+        if (in >> run) times[task.path().filename().string()] = run;
     }
+    return times;
+}
+
+// The kernel's count of user and system ticks of the whole process.
+long long processTicks(pid_t pid) {
     std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
     std::istringstream fields(stat.substr(stat.rfind(')') + 2));
     std::string field;
-    long long utime = 0, stime = 0;
-    for (int i = 3; fields >> field; ++i) {
-        if (i == 14) utime = std::atoll(field.c_str());
-        if (i == 15) { stime = std::atoll(field.c_str()); break; }
-    }
-    ticks = utime + stime;
+    long long ticks = 0;
+    for (int i = 3; fields >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::atoll(field.c_str());
+    return ticks;
 }
 
-// idle GAME DATA SECONDS [ARGS...]: the window waiting for a key at the first
-// title screen; processor used over the given seconds.
-int idle(const std::string& game, const std::string& data, int seconds, const std::vector<std::string>& extra) {
+// Processor time used by a process over a span, threads that come and go
+// included: each thread is sampled every 20 ms.
+double cpuOver(pid_t pid, int seconds, long long& ticks) {
+    std::map<std::string, long long> first = threadTimes(pid), last = first;
+    long long ticks0 = processTicks(pid);
+    auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (const auto& [tid, ns] : threadTimes(pid)) {
+            first.emplace(tid, 0);  // born during the span
+            last[tid] = ns;
+        }
+    }
+    ticks = processTicks(pid) - ticks0;
+    long long ns = 0;
+    for (const auto& [tid, value] : last) ns += value - first[tid];
+    return static_cast<double>(ns) / 1e6;
+}
+
+// idle GAME DATA SECONDS [--before COMMAND] [ARGS...]: the window waiting
+// for a key; processor used over the given seconds. COMMAND (a shell
+// command, such as xdotool typing into the window) runs once the game is up,
+// and the measure starts two seconds after it.
+int idle(const std::string& game, const std::string& data, int seconds, std::vector<std::string> extra) {
+    std::string before;
+    if (extra.size() >= 2 && extra[0] == "--before") {
+        before = extra[1];
+        extra.erase(extra.begin(), extra.begin() + 2);
+    }
     std::string folder = tempFolder();
     std::vector<std::string> args = {game, "--data", data};
     args.insert(args.end(), extra.begin(), extra.end());
     Child child = spawn(args, folder);
     std::this_thread::sleep_for(std::chrono::seconds(2));  // up and waiting
+    if (!before.empty()) {
+        if (std::system(before.c_str()) != 0) std::cerr << "  the command before the measure failed: " << before << "\n";
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
     Ended early = finish(child, false);
     if (early.status != -2) {
         explain(early, folder);
         return 1;
     }
-    long long ns0, ticks0, ns1, ticks1;
-    cpuOf(child.pid, ns0, ticks0);
+    long long ticks = 0;
     auto t0 = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    cpuOf(child.pid, ns1, ticks1);
+    double ms = cpuOver(child.pid, seconds, ticks);
     double wall = msSince(t0);
     kill(child.pid, SIGTERM);  // as closing the window
     Ended e = finish(child);
     double tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
     std::printf("idle: %.3f %% of one core over %.1f s (run time of all threads %.1f ms; utime+stime %lld ticks = %.0f ms)\n",
-                (ns1 - ns0) / 1e6 / wall * 100, wall / 1000, (ns1 - ns0) / 1e6, ticks1 - ticks0,
-                static_cast<double>(ticks1 - ticks0) * tick);
+                ms / wall * 100, wall / 1000, ms, ticks, static_cast<double>(ticks) * tick);
     std::printf("memory windowed: peak %ld KiB resident (exit status %d after SIGTERM)\n", e.maxRssKb, e.status);
     fs::remove_all(folder);
     return 0;
@@ -293,7 +324,7 @@ const char* const Usage =
     "usage: borivel_bench pace GAME DATA KEYS [GAME OPTIONS...]\n"
     "       borivel_bench replay GAME DATA KEYS [RUNS]\n"
     "       borivel_bench start GAME DATA [GAME OPTIONS...]\n"
-    "       borivel_bench idle GAME DATA SECONDS [GAME OPTIONS...]\n"
+    "       borivel_bench idle GAME DATA SECONDS [--before COMMAND] [GAME OPTIONS...]\n"
     "       borivel_bench standins DIR NAME...\n";
 
 }  // namespace

@@ -97,6 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     int roomBefore = currentRoom;
+    int countBefore = objectCount;
+    bool permitBefore = hasPermit, keyAndTalisman = hasSmallKey && hasTalisman;
     // Keys for the waits of the global commands: the fake DOS prompt ends at
     // the passphrase, every other wait takes any key.
     fuzz::ScopedMachine machine({}, "ZEPHUKI\r");
@@ -136,6 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(currentRoom == roomBefore || currentRoom == 55 || currentRoom == 48,
                "the parser sent the player to room " + std::to_string(currentRoom));
+    // Only unpicking the lining adds an object here, and only once.
+    if (objectCount != countBefore)
+        FUZZ_CHECK(objectCount == countBefore + 1 && hasPermit && !permitBefore, "objectCount changed by [" + clean + "]");
+    if (!keyAndTalisman) FUZZ_CHECK(!(hasSmallKey && hasTalisman), "the key came out and the talisman stayed");
     if (oneContent) FUZZ_CHECK(bottleContents() <= 1, "the bottle holds two things");
     FUZZ_CHECK(!platform::machine().textMode(), "left in text mode");
     return 0;

@@ -33,11 +33,6 @@ void answer(std::string_view line1, std::string_view line2 = "") {
 bool isHomeRoom(int room) { return room == 18 || room == 54 || room == 44; }
 bool isLetterRoom(int room) { return room == 29 || room == 35 || room == 41; }
 
-void drawFlame(int colour) {
-    static const int flame[7][2] = {{25, 130}, {25, 128}, {23, 129}, {27, 131}, {27, 129}, {24, 131}, {26, 132}};
-    for (const auto& p : flame) screen().putPixel(p[0], p[1], colour);
-}
-
 // Shows a full-size picture over the room's until a key, then puts the room back.
 void showOverRoom(const char* picture) {
     std::vector<std::uint8_t> saved = screen().getImage(75, 2, 317, 151);
@@ -89,6 +84,11 @@ std::string consoleReadLine() {
 
 }  // namespace
 
+void drawCandleFlame(int colour) {
+    static const int flame[7][2] = {{25, 130}, {25, 128}, {23, 129}, {27, 131}, {27, 129}, {24, 131}, {26, 132}};
+    for (const auto& p : flame) screen().putPixel(p[0], p[1], colour);
+}
+
 void setPassphrase(const std::string& word) { passphraseSetting() = word; }
 const std::string& passphrase() { return passphraseSetting(); }
 
@@ -120,7 +120,7 @@ void candleOn() {
     if (!roomUsesLight) commandText.clear();
     if (hasCandle && hasMatches) {
         candleLit = true;
-        drawFlame(White);
+        drawCandleFlame(White);
         if (!roomUsesLight) printLine(1, "FIAT LUX...");
     } else {
         printLine(1, "IMPOSSIBLE...");
@@ -131,7 +131,7 @@ void candleOff() {
     bool roomUsesLight = currentRoom == 41 || currentRoom == 53;
     if (!roomUsesLight) commandText.clear();
     if (candleLit) {
-        drawFlame(LightMagenta);
+        drawCandleFlame(LightMagenta);
         if (!roomUsesLight) {
             printLine(1, "PFFFF...");
             hintText = "CETTE FOIS-CI, DEBROUILLE-TOI...";

@@ -539,7 +539,7 @@ const Entry VerbEntries_[] = {
     {{"CACHER", "PLANQUER", "", "", ""}, "CACHEZ-VOUS DONC !"},
     {{"RAMPER", "COUCHER", "VAUTRER", "ALITER", "REPOSER"}, "RELEVEZ-VOUS, UN PEU DE TENUE !"},
     {{"ENTRER", "PENETRER", "INTRODUIRE", "INSERER", "INSINUER"}, "ENTRER OU ?"},
-    {{"ENTRER", "ENVAHIR", "FORCER", "RENTRER", ""}, "IL N'Y A PAS D'ENTREE..."},
+    {{"ENTRER", "ENVAHIR", "FORCER", "RENTRER", ""}, "ENTRER OU ? NOMMEZ L'ENDROIT..."},
     {{"DEVISSER", "", "", "", ""}, "IL N'Y A PAS DE VIS ICI..."},
     {{"CHANTER", "", "", "", ""}, "VOUS CHANTEZ FAUX..."},
     {{"DANSER", "VALSER", "", "", ""}, "VOUS DANSEZ COMME UN PIED..."},
@@ -553,7 +553,7 @@ const Entry VerbEntries_[] = {
     {{"ATTENDRE", "", "", "", ""}, "ATTENDRE QUOI ?"},
     {{"PATIENTER", "", "", "", ""}, "PATIENCE ET LONGUEUR DE TEMPS..."},
     {{"ESPERER", "", "", "", ""}, "L'ESPOIR FAIT VIVRE..."},
-    {{"BOIRE", "PICOLER", "SAOULER", "SOULER", "TRINQUER"}, "VOUS AVEZ DEJA TROP BU !"},
+    {{"BOIRE", "PICOLER", "SAOULER", "SOULER", "TRINQUER"}, "PRECISEZ LA BOISSON..."},
     {{"FRAPPER", "TOQUER", "TAMBOURINER", "ASSOMMER", "BOXER"}, "PAS DE VIOLENCE !"},
     // 161
     {{"FRAPPER", "BATTRE", "COGNER", "TAPER", "TABASSER"}, "VOUS VOUS CROYEZ AU CATCH ?"},
@@ -577,7 +577,7 @@ const Entry VerbEntries_[] = {
     {{"DEFAIRE", "DETACHER", "DELIER", "LARGUER", ""}, "IL N'Y A RIEN A DEFAIRE..."},
     {{"REFAIRE", "", "", "", ""}, "ON NE REFAIT PAS LE MONDE..."},
     // 181
-    {{"RASER", "", "", "", ""}, "VOUS N'AVEZ PAS DE RASOIR..."},
+    {{"RASER", "", "", "", ""}, "RASER QUOI ?"},
     {{"FOUTRE", "", "", "", ""}, "SOYEZ POLI !"},
     {{"TRAIRE", "", "", "", ""}, "IL N'Y A RIEN A TRAIRE ICI..."},
     {{"LIBERER", "DELIVRER", "SAUVER", "", ""}, "LIBERER QUI ?"},
@@ -587,8 +587,8 @@ const Entry VerbEntries_[] = {
     {{"EXCUSER", "", "", "", ""}, "VOUS ETES TOUT EXCUSE..."},
     {{"REGRETTER", "REPENTIR", "", "", ""}, "LES REGRETS NE SERVENT A RIEN..."},
     {{"ATTENDRIR", "", "", "", ""}, "VOUS ETES DEJA ATTENDRI..."},
-    {{"CHAUFFER", "CUIRE", "ROTIR", "GRILLER", "RISSOLER"}, "IL N'Y A RIEN A FAIRE CHAUFFER..."},
-    {{"CALMER", "APAISER", "RAISONNER", "ENDORMIR", ""}, "CALMEZ-VOUS D'ABORD !"},
+    {{"CHAUFFER", "CUIRE", "ROTIR", "GRILLER", "RISSOLER"}, "AVEC QUOI ? IL FAUDRAIT UNE FLAMME..."},
+    {{"CALMER", "APAISER", "RAISONNER", "ENDORMIR", ""}, "UNE PETITE CHANSON, PEUT-ETRE ?"},
     {{"SEMER", "EPARPILLER", "", "", ""}, "VOUS N'ETES PAS SEMEUR..."},
     {{"PELER", "PLUMER", "EPLUCHER", "ECALER", ""}, "PELER QUOI ?"},
 };

@@ -61,16 +61,37 @@ const char* const Usage =
     "  --state FILE         at exit, write the game state to FILE as JSON\n"
     "  --start-state FILE   testing aid: start from the variables in FILE, titles skipped\n"
     "  --seed N             seed the random numbers with N\n"
-    "  --scale N            window: initial size, N times 320x240\n"
-    "  --fullscreen         window: start in full screen\n"
-    "  --help, --version\n"
-    "\n"
-    "Setting: BORIVEL_PASSPHRASE, the word that ends the fake DOS prompt.\n";
+    "  --help, --version\n";
+
+const char* const Settings = "\nSetting: BORIVEL_PASSPHRASE, the word that ends the fake DOS prompt.\n";
 
 [[noreturn]] void usageError(const std::string& message) {
     std::cerr << "borivel: " << message << " (try --help)\n";
     std::exit(64);
 }
+
+// A window option at argv[i] is checked here and kept for the window;
+// false when it is no window option at all.
+bool windowOption(int argc, char** argv, int& i, std::vector<std::string>& windowArgs) {
+#ifdef BORIVEL_HAS_WINDOW
+    std::vector<std::string> args(argv, argv + argc);
+    std::size_t at = static_cast<std::size_t>(i);
+    platform::WindowOptions ignored;
+    std::string error;
+    switch (platform::parseWindowOption(args, at, ignored, error)) {
+    case platform::WindowOptionResult::NotMine: return false;
+    case platform::WindowOptionResult::Bad: usageError(error);
+    case platform::WindowOptionResult::Taken: break;
+    }
+    for (std::size_t k = static_cast<std::size_t>(i); k <= at; ++k) windowArgs.push_back(args[k]);
+    i = static_cast<int>(at);
+    return true;
+#else
+    (void)argc, (void)argv, (void)i, (void)windowArgs;
+    return false;
+#endif
+}
+
 
 Options parseOptions(int argc, char** argv) {
     Options o;
@@ -80,7 +101,14 @@ Options parseOptions(int argc, char** argv) {
     };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--help") { std::cout << Usage; std::exit(0); }
+        if (a == "--help") {
+            std::cout << Usage;
+#ifdef BORIVEL_HAS_WINDOW
+            std::cout << platform::WindowOptionsHelp;
+#endif
+            std::cout << Settings;
+            std::exit(0);
+        }
         if (a == "--version") { std::cout << "borivel " BORIVEL_VERSION "\n"; std::exit(0); }
         if (a == "--data") o.data = value(i, a);
         else if (a == "--headless") o.headless = true;
@@ -99,14 +127,8 @@ Options parseOptions(int argc, char** argv) {
             if (s.empty() || *end || s[0] == '-' || n > 0xFFFFFFFFull) usageError("--seed takes a number from 0 to 4294967295, not '" + s + "'");
             o.seed = static_cast<std::uint32_t>(n);
             o.seedGiven = true;
-        } else if (a == "--scale") {
-            std::string s = value(i, a);
-            if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || std::stoi(s) < 1 || std::stoi(s) > 16)
-                usageError("--scale takes a number from 1 to 16, not '" + s + "'");
-            o.windowArgs.push_back(a);
-            o.windowArgs.push_back(s);
-        } else if (a == "--fullscreen") o.windowArgs.push_back(a);
-        else usageError("unknown option '" + a + "'");
+        }
+        else if (!windowOption(argc, argv, i, o.windowArgs)) usageError("unknown option '" + a + "'");
     }
     return o;
 }

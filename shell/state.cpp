@@ -119,7 +119,9 @@ bool assign(bool& target, const JsonValue& v) {
 }
 bool assignNumber(long long& out, const JsonValue& v, long long low, long long high) {
     auto d = std::get_if<double>(&v);
-    if (!d || *d < low || *d > high || *d != static_cast<long long>(*d)) return false;
+    // Written so that a value that is not a number fails the range test
+    // before it is converted.
+    if (!d || !(*d >= low && *d <= high) || *d != static_cast<long long>(*d)) return false;
     out = static_cast<long long>(*d);
     return true;
 }

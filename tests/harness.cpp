@@ -5,10 +5,11 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -64,13 +65,12 @@ const std::string& pictureFolder() {
             have.insert(lower);
         }
         // Every picture name the game's sources mention.
-        std::regex pictureName("\"([cpiCPI][0-9]{4})\"");
         for (const char* sub : {"shell", "screen", "parser", "world"}) {
             for (const auto& entry : fs::recursive_directory_iterator(std::string(BORIVEL_SOURCE_DIR) + "/" + sub, ec)) {
                 if (!entry.is_regular_file()) continue;
                 std::string text = readText(entry.path().string());
-                for (std::sregex_iterator it(text.begin(), text.end(), pictureName), end; it != end; ++it) {
-                    std::string lower = (*it)[1];
+                for (const std::string& name : quotedPictureNames(text)) {
+                    std::string lower = name;
                     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                     if (have.insert(lower + ".cds").second) {
                         std::vector<std::uint8_t> file = compressPicture(packBlock(1, 1, {0}));
@@ -85,6 +85,17 @@ const std::string& pictureFolder() {
     return folder;
 }
 
+std::vector<std::string> quotedPictureNames(const std::string& text) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i + 6 < text.size(); ++i) {
+        if (text[i] != '"' || text[i + 6] != '"' || !std::strchr("cpiCPI", text[i + 1]) || text[i + 1] == 0) continue;
+        bool digits = true;
+        for (int k = 2; k <= 5; ++k) digits = digits && std::isdigit(static_cast<unsigned char>(text[i + k]));
+        if (digits) names.push_back(text.substr(i + 1, 5));
+    }
+    return names;
+}
+
 std::string titleKeys(bool extraPictures, bool clicks) {
     return std::string("x\\\n") + (extraPictures ? "A" : "x") + "\\\nx\\\nx\\\n" + (clicks ? "O" : "N") + "\\\n";
 }
@@ -94,10 +105,11 @@ PlayResult play(const std::string& keys, const PlayOptions& options) {
     r.folder = freshFolder("play");
     std::string keyFile = r.folder + "/keys.txt";
     writeText(keyFile, keys);
-    std::vector<std::string> args = {BORIVEL_BINARY, "--headless", "--keys", keyFile,
+    std::vector<std::string> args = {BORIVEL_BINARY, "--keys", keyFile,
                                      "--data", options.data.empty() ? pictureFolder() : options.data,
                                      "--transcript", r.folder + "/transcript.txt",
                                      "--state", r.folder + "/state.json"};
+    if (options.headless) args.insert(args.begin() + 1, "--headless");
     if (options.seed) {
         args.push_back("--seed");
         args.push_back(std::to_string(*options.seed));

@@ -12,6 +12,7 @@ struct PlayOptions {
     std::string data;              // picture folder; empty: the built pictures, gaps filled
     bool screenshot = false;       // write a screenshot at exit
     std::vector<std::string> args; // more options
+    bool headless = true;          // false: in a window (the SDL tests, under SDL's dummy drivers)
 };
 
 struct PlayResult {
@@ -47,6 +48,10 @@ PlayResult play(const std::string& keys, const PlayOptions& options = {});
 // The built pictures, with a 1x1 stand-in for every picture the sources name
 // that has not been drawn yet.
 const std::string& pictureFolder();
+
+// The picture names quoted in a source text: a letter c, p or i (either
+// case) and four digits between double quotes.
+std::vector<std::string> quotedPictureNames(const std::string& text);
 
 // A fresh empty folder under the test's temporary area.
 std::string freshFolder(const std::string& name);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "harness.h"
+#include "platform/png_io.h"
 
 namespace {
 
@@ -156,4 +157,18 @@ TEST(AirportCustoms, PapersThrownAwayMustBeShownAgain) {
     EXPECT_FALSE(r.flag("hasPassport"));
     EXPECT_FALSE(r.flag("passportAccepted"));
     EXPECT_TRUE(r.flag("ticketAccepted"));
+}
+
+TEST(AirportCustoms, ACandleThrownAwayBurningGoesOut) {
+    // Otherwise the flame would stay on the panel and every move be refused
+    // for a fire that is no longer there.
+    std::string shot = freshFolder("candle") + "/after.png";
+    PlayResult r = play(searchOpening + searchSermon + keys({"N", "", ""}) + "{SHOT " + shot + "}\\\n",
+                        {.startState = R"({"currentRoom": 24, "objectCount": 8, "hasCandle": true, "hasMatches": true,
+                                           "candleLit": true, "hasPassport": true, "hasTicket": true})"});
+    EXPECT_TRUE(r.inOrder({"1|BOUGIE  (O/N)", "1|QUE DIEU VOUS ECLAIRE...", "@ROOM 6"})) << r.dump();
+    EXPECT_FALSE(r.flag("candleLit"));
+    platform::IndexedImage image;
+    ASSERT_EQ(platform::readPng(shot, image), "");
+    for (auto [x, y] : {std::pair{25, 128}, {23, 129}, {27, 129}}) EXPECT_EQ(image.pixels[y * 320 + x], 2) << x << "," << y;
 }

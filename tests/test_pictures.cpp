@@ -3,13 +3,14 @@
 // limits, and each picture fits where the game puts it.
 #include <gtest/gtest.h>
 
+#include "harness.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -67,7 +68,6 @@ struct Picture {
 // Every picture name quoted in the game's code, with one file where it is.
 std::map<std::string, std::string> namesInCode() {
     std::map<std::string, std::string> names;
-    const std::regex quoted("\"([cpiCPI][0-9]{4})\"");
     for (const char* dir : {"shell", "screen", "parser", "world"}) {
         fs::path root = fs::path(BORIVEL_SOURCE_DIR) / dir;
         if (!fs::is_directory(root)) continue;
@@ -78,8 +78,8 @@ std::map<std::string, std::string> namesInCode() {
             std::stringstream text;
             text << in.rdbuf();
             std::string s = text.str();
-            for (std::sregex_iterator m(s.begin(), s.end(), quoted), end; m != end; ++m)
-                names.emplace(lower((*m)[1]), fs::relative(e.path(), BORIVEL_SOURCE_DIR).string());
+            for (const std::string& name : quotedPictureNames(s))
+                names.emplace(lower(name), fs::relative(e.path(), BORIVEL_SOURCE_DIR).string());
         }
     }
     int count = 0;
@@ -134,6 +134,8 @@ std::map<std::string, Declared> declaredPlaces() {
 // pictures this test lists the ones still missing.
 TEST(Pictures, EveryNameTheCodeShowsHasAPicture) {
     std::vector<std::string> missing;
+    // The game shows 161 pictures; the scan must find them all in the code.
+    EXPECT_EQ(namesInCode().size(), 161u);
     for (const auto& [name, where] : namesInCode())
         if (!builtPictures().count(name)) missing.push_back(name + " (named in " + where + ")");
     std::string list;

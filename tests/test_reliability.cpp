@@ -19,6 +19,7 @@
 #include "harness.h"
 #include "platform/png_io.h"
 #include "screen/picture.h"
+#include "shell/state.h"
 
 namespace fs = std::filesystem;
 
@@ -160,4 +161,59 @@ TEST(BrokenPictures, FilesThatCannotBeRead) {
     std::string message((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(WEXITSTATUS(status), 5) << message;
     EXPECT_NE(message.find("c0100.cds"), std::string::npos) << message;
+}
+
+// Faults the fuzzers found, each kept as its input.
+namespace {
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(BORIVEL_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+}  // namespace
+
+// A number that is not a number ("nan") in a state file was converted to an
+// integer before its range was checked: undefined behaviour, which the
+// sanitizer build stops on. It must be refused like any value out of range.
+TEST(FuzzFindings, StateFileWithNotANumber) {
+    std::string text = fixture("state-nan.json");
+    ASSERT_FALSE(text.empty());
+    resetGameState();
+    EXPECT_EQ(loadGameStateJson(text), "wrong type or range for \"currentRoom\"");
+    EXPECT_EQ(loadGameStateJson(R"({"objectCount": -nan})"), "wrong type or range for \"objectCount\"");
+}
+
+// The opening walks the home, the avenue and the airport hall with every kind
+// of key, and quits; the sanitizer build runs it too.
+TEST(Reliability, LongOpeningQuitsCleanly) {
+    PlayResult r = play(fixture("opening.keys"));
+    EXPECT_EQ(r.status, 0) << r.dump();
+    EXPECT_EQ(r.end().rfind("END|over|", 0), 0u) << r.end();
+    EXPECT_TRUE(r.inOrder({"@ROOM 44", "@ROOM 54", "@ROOM 18", "@ROOM 3", "@ROOM 18", "@ROOM 29", "@ROOM 35",
+                           "@ROOM 41", "@ROOM 38", "@ROOM 0", "@ROOM 9"}))
+        << r.dump();
+    EXPECT_TRUE(r.errors.empty()) << r.errors;
+}
+
+// FAULT (luggage search, world/airport/customs.cpp, throwAway): a candle lit
+// at the customs counter and thrown away in the search room keeps burning
+// without its owner. candleLit stays set, so in Africa every move is refused
+// with "NON, PAS TOUT DE SUITE..." until ETEINDRE BOUGIE, and three pixels of
+// the flame stay on the panel above the erased icon. A thrown candle must go
+// out with its flame. This test fails until throwAway clears candleLit and
+// the flame when the candle goes.
+TEST(KnownFaults, ACandleThrownAwayAtTheSearchGoesOut) {
+    std::string start = R"({"currentRoom": 7, "soundChoice": "N", "hasCandle": true, "hasMatches": true,
+        "hasPassport": true, "hasTicket": true, "passportAccepted": true, "ticketAccepted": true, "hasBeard": false,
+        "objectCount": 8})";
+    // The candle is lit at the counter; in the search any key but O throws
+    // away, and the Enters left over are empty lines on the plane; then the
+    // flight lands and the player walks north.
+    PlayResult r = play("ALLUMER BOUGIE\nALLER ARCHE\n" + std::string(12, '\n') + "ATTERRIR\nN\n",
+                        {.startState = start, .screenshot = true});
+    ASSERT_TRUE(r.saw("1|QUE DIEU VOUS ECLAIRE...")) << r.dump();
+    EXPECT_FALSE(r.flag("candleLit")) << r.state;
+    EXPECT_TRUE(r.inOrder({"1|FIAT LUX...", "@ROOM 24", "@ROOM 6", "@ROOM 5", ">N", "@ROOM 11"})) << r.dump();
+    Screen screen;
+    ASSERT_EQ(platform::readPng(r.screenshotPath, screen), "");
+    for (auto [x, y] : {std::pair{25, 128}, {23, 129}, {27, 129}}) EXPECT_EQ(at(screen, x, y), 2) << x << "," << y;
 }

@@ -12,8 +12,10 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,6 +65,15 @@ const StartState Starts[] = {
     {"customs", R"({"currentRoom": 7, "previousRoom": 54, "soundChoice": "N", "hasGlasses": true, "hasPassport": true,
        "hasTicket": true, "hasBeard": false, "hasSuitcase": true, "hasBottle": true, "bottleHoldsAlcohol": true,
        "hasRope": true, "hasMap": true, "hasPlan": true, "hasJacket": true, "hasPipe": true, "objectCount": 11})"},
+    {"photo", R"({"currentRoom": 14, "previousRoom": 54, "soundChoice": "N", "tokenCount": 2, "standClosed": false,
+       "corpseInStand": false, "corpseFound": true, "objectCount": 2})"},
+    {"search", R"({"currentRoom": 24, "previousRoom": 54, "soundChoice": "N", "hasGlasses": true, "hasKnife": true,
+       "hasCandle": true, "hasMatches": true, "hasLetter": true, "hasAnnex": true, "hasPassport": true, "hasTicket": true,
+       "hasTalisman": true, "hasJacket": true, "hasPipe": true, "hasBottle": true, "bottleHoldsAlcohol": true,
+       "hasFunnel": true, "hasRope": true, "hasMap": true, "hasPlan": true, "tokenCount": 1, "passportAccepted": true,
+       "ticketAccepted": true, "hasBeard": false, "objectCount": 17})"},
+    {"flight", R"({"currentRoom": 6, "previousRoom": 54, "soundChoice": "N", "hasTicket": true, "hasJacket": true,
+       "hasTalisman": true, "extraPictures": true, "objectCount": 3})"},
     {"booth", R"({"currentRoom": 8, "previousRoom": 54, "soundChoice": "N", "tokenCount": 2, "boothOccupied": false,
        "boothDoorClosed": false, "objectCount": 2})"},
     {"cellar", R"({"currentRoom": 47, "previousRoom": 54, "soundChoice": "N", "hasCandle": true, "hasMatches": true,
@@ -123,6 +134,39 @@ std::vector<std::string> words(char type, int entries) {
     return out;
 }
 
+// A command as the rooms write it: a word of capitals, one blank, a word.
+bool looksLikeCommand(const std::string& text) {
+    auto space = text.find(' ');
+    if (space == std::string::npos || space == 0 || space + 1 >= text.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        bool capital = c >= 'A' && c <= 'Z';
+        if (i == space) continue;
+        if (i == 0 || i == space + 1 ? !capital : !(capital || c == '-' || (i > space && c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// The commands the rooms compare, as their sources write them ("PRENDRE CLE").
+std::vector<std::string> commandsOfTheRooms() {
+    std::set<std::string> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(BORIVEL_SOURCE_DIR) + "/world", ec)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::size_t open = text.find('"'); open != std::string::npos;) {
+            std::size_t close = text.find('"', open + 1);
+            if (close == std::string::npos) break;
+            std::string literal = text.substr(open + 1, close - open - 1);
+            if (looksLikeCommand(literal)) found.insert(literal);
+            open = text.find('"', close + 1);
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
 const int ScanCodes[] = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68};
 
 // The keys of one game: lines of words from the vocabulary, directions, the
@@ -139,13 +183,16 @@ public:
             "Q", "ZEPHUKI", "zephuki", "LIRE CARTE", "VOIR PLAN", "OUVRIR TALISMAN", "ALLUMER BOUGIE",
             "ETEINDRE BOUGIE", "AIDE", "LIRE LETTRE", "LIRE ANNEXE", "BOIRE ALCOOL", "VIDER BOUTEILLE",
             "DECOUDRE DOUBLURE", "LIRE PAPIER", "VOIR BOUTEILLE", "VOIR VALISE", "INVENTAIRE"};
+        static const std::vector<std::string> roomCommands = commandsOfTheRooms();
         static const std::vector<std::string> directions = {"N", "S", "E", "O", "NORD", "SUD", "EST", "OUEST"};
         std::deque<int> keys;
         auto type = [&](const std::string& text) {
             for (char c : text) keys.push_back(static_cast<unsigned char>(c));
         };
         int kind = pick(100);
-        if (kind < 45) {
+        if (kind < 30 && !roomCommands.empty()) {
+            type(pickFrom(roomCommands));
+        } else if (kind < 45) {
             type(pickFrom(verbs));
             type(pick(4) ? " " : pick(2) ? " LA " : ",  ");
             type(pickFrom(nouns));
@@ -336,7 +383,7 @@ long envNumber(const char* name, long fallback) {
 }  // namespace
 
 TEST(Soak, RandomKeysKeepTheInvariants) {
-    const long totalKeys = envNumber("BORIVEL_SOAK_KEYS", 30000);
+    const long totalKeys = envNumber("BORIVEL_SOAK_KEYS", 200000);
     const std::uint32_t firstSeed = static_cast<std::uint32_t>(envNumber("BORIVEL_SOAK_SEED", 1));
     const char* out = std::getenv("BORIVEL_SOAK_OUT");
     std::string outFolder = out && *out ? out : freshFolder("soak");
@@ -393,6 +440,7 @@ TEST(Soak, RandomKeysKeepTheInvariants) {
             ++roomCount;
         }
     std::printf("  %d rooms reached:%s\n", roomCount, rooms.c_str());
+    std::printf("  %zu commands of the rooms among the lines typed\n", commandsOfTheRooms().size());
     for (std::size_t i = 0; i < std::size(Starts); ++i) std::printf("  from %-9s %ld keys\n", Starts[i].name, keysPerStart[i]);
     if (!failures.empty()) std::printf("  replay files in %s\n", outFolder.c_str());
     for (const std::string& f : failures) ADD_FAILURE() << f;

@@ -50,14 +50,15 @@ TEST(Galleries, EveryStepOfTheMaze) {
     for (const Case& c : cases) {
         const std::string state = R"({"currentRoom":37,"hintText":"LEFT BY THE WAY IN","mazePosition":)" +
                                   std::to_string(c.from) + "}";
-        PlayResult r = playFrom(state, std::string(c.step) + "\n");
-        const std::string what = std::to_string(c.from) + " " + c.step;
+        std::string typed = c.step;
+        PlayResult r = playFrom(state, typed + "\n");
+        const std::string what = std::to_string(c.from) + " " + typed;
         EXPECT_EQ(r.status, 99) << what << r.dump();
         EXPECT_EQ(r.number("currentRoom"), c.room) << what;
         if (c.to) {
             EXPECT_EQ(r.number("mazePosition"), c.to) << what;
             EXPECT_EQ(r.text("hintText"), c.hint) << what;
-            EXPECT_TRUE(r.inOrder({"1|VOUS ETES DANS UNE NOUVELLE SALLE...", ">" + std::string(c.step),
+            EXPECT_TRUE(r.inOrder({"1|VOUS ETES DANS UNE NOUVELLE SALLE...", ">" + typed,
                                    "P|c6000|75,2", "1|VOUS ETES DANS UNE SALLE..."})) << what << r.dump();
         } else {
             EXPECT_TRUE(r.saw("@ROOM " + std::to_string(c.room))) << what << r.dump();

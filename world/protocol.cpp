@@ -16,6 +16,12 @@ bool tryMove(std::string_view letters, int room) {
     return true;
 }
 
+void sendToEndScreen(int screen, std::string_view line1, std::string_view line2) {
+    endLine1 = line1;
+    endLine2 = line2;
+    currentRoom = static_cast<Byte>(screen);
+}
+
 RoomRoutine roomRoutine(int number) {
     switch (number) {
     case 4: return room4;

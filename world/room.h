@@ -36,6 +36,16 @@ bool tryFlavours(const Flavour (&rows)[N]) {
     return false;
 }
 
+// The end screens. The room that sends the player to one stores its two
+// lines first: dieWith for death, jailWith for prison, fallWith for the fall
+// in front of the asylum, knockOut for the knock-out that leads on to the
+// padded room.
+void sendToEndScreen(int screen, std::string_view line1, std::string_view line2);
+inline void dieWith(std::string_view line1, std::string_view line2) { sendToEndScreen(10, line1, line2); }
+inline void jailWith(std::string_view line1, std::string_view line2) { sendToEndScreen(20, line1, line2); }
+inline void fallWith(std::string_view line1, std::string_view line2) { sendToEndScreen(4, line1, line2); }
+inline void knockOut(std::string_view line1, std::string_view line2) { sendToEndScreen(48, line1, line2); }
+
 using RoomRoutine = void (*)();
 // The routine of a room number, or null when none exists.
 RoomRoutine roomRoutine(int number);

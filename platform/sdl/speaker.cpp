@@ -1,13 +1,13 @@
 #include "platform/sdl/speaker.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace platform {
 
 namespace {
 
-constexpr int Rate = 32000;
 constexpr int BufferFrames = 256;   // 8 ms: a whole number of ms, as the disk driver waits
 constexpr std::int16_t ToneLevel = 6000;
 constexpr std::int16_t BellLevel = 4000;
@@ -22,7 +22,10 @@ std::int64_t nowUs() {
 
 bool Speaker::open() {
     if (device_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (!subsystem_) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        subsystem_ = true;
+    }
     SDL_AudioSpec want{};
     want.freq = Rate;
     want.format = AUDIO_S16SYS;
@@ -32,23 +35,48 @@ bool Speaker::open() {
     want.userdata = this;
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
+    if (device_ == 0) return false;
     rate_ = have.freq;
     // The audio thread plays the past: far enough back that every switch of
     // the buffer it fills has already been asked for.
     latencyUs_ = static_cast<std::int64_t>(have.samples) * 1000000 / have.freq + 10000;
+    timelineSet_ = false;
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
-void Speaker::close() {
+void Speaker::release() {
     if (!device_) return;
     SDL_CloseAudioDevice(device_);
     device_ = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::lock_guard<std::mutex> lock(mutex_);
+    incoming_.clear();
+    pending_.clear();
+    hz_ = 0;
+    bellEnd_ = samplesDone_;
+}
+
+void Speaker::close() {
+    if (device_) {
+        // Let the last sounds out: the audio thread plays a little behind.
+        std::int64_t quiet;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            quiet = quietFromUs_;
+        }
+        std::int64_t wait = quiet + 2 * latencyUs_ - nowUs();
+        if (wait > 0 && wait < 500000) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    }
+    release();
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+}
+
+std::int64_t Speaker::silentForMs() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (lastHz_ != 0) return 0;
+    std::int64_t quiet = nowUs() - quietFromUs_;
+    return quiet > 0 ? quiet / 1000 : 0;
 }
 
 void Speaker::push(int hz) {
@@ -59,8 +87,10 @@ void Speaker::push(int hz) {
         incoming_.clear();
         incoming_.push_back(Event{nowUs(), lastHz_});
     }
-    incoming_.push_back(Event{nowUs(), hz});
+    std::int64_t now = nowUs();
+    incoming_.push_back(Event{now, hz});
     if (hz != BellEvent) lastHz_ = hz;
+    quietFromUs_ = std::max(quietFromUs_, hz == BellEvent ? now + BellMs * 1000 : now);
 }
 
 void Speaker::tone(int hz) { push(hz > 0 ? hz : 0); }
@@ -97,9 +127,14 @@ void Speaker::render(std::int16_t* out, int frames) {
     const double usPerSample = 1e6 / rate_;
     double ideal = static_cast<double>(now - latencyUs_);
     double start = baseUs_ + static_cast<double>(samplesDone_) * usPerSample;
-    if (!timelineSet_ || ideal < start) {
-        baseUs_ += ideal - start;
+    if (!timelineSet_) {
+        // A device just opened: start with the first switch asked for, even
+        // if that was while the device was opening.
+        double first = pending_.empty() ? ideal : std::min(ideal, static_cast<double>(pending_.front().atUs));
+        baseUs_ += first - start;
         timelineSet_ = true;
+    } else if (ideal < start) {
+        baseUs_ += ideal - start;
     } else if (hz_ == 0 && samplesDone_ >= bellEnd_) {
         double skip = ideal - start;
         if (!pending_.empty()) skip = std::min(skip, static_cast<double>(pending_.front().atUs) - start);

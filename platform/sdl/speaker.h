@@ -20,9 +20,14 @@ public:
 
     // Opens the audio device; false (and silence from then on) without one.
     bool open();
+    // Closes the device but keeps the audio subsystem, so that open() is
+    // quick: an open device wakes its thread for every buffer, even silent.
+    void release();
     void close();
     bool isOpen() const { return device_ != 0; }
     int sampleRate() const { return rate_; }
+    // How long the speaker has been silent, bell included; 0 while it sounds.
+    std::int64_t silentForMs();
 
     void tone(int hz);
     void silence();
@@ -30,6 +35,7 @@ public:
     // not wait for it.
     void bell();
 
+    static constexpr int Rate = 32000;  // samples a second
     static constexpr int BellHz = 800;
     static constexpr int BellMs = 100;
 
@@ -44,6 +50,7 @@ private:
     void render(std::int16_t* out, int frames);
     void apply(const Event& e, std::int64_t sample);
 
+    bool subsystem_ = false;
     SDL_AudioDeviceID device_ = 0;
     int rate_ = 0;
     std::int64_t latencyUs_ = 0;
@@ -51,6 +58,7 @@ private:
     std::mutex mutex_;
     std::vector<Event> incoming_;  // filled by the game, taken by the audio thread
     int lastHz_ = 0;
+    std::int64_t quietFromUs_ = 0;  // when the last sound ends
 
     // Audio thread only.
     std::vector<Event> pending_;

@@ -20,6 +20,9 @@ namespace {
 constexpr int TextWidth = TextConsole::Columns * 8;   // 640
 constexpr int TextHeight = TextConsole::Rows * 8;     // 200
 constexpr std::int64_t FrameMs = 16;
+// How long the speaker stays quiet, while the game waits for a key, before
+// the sound device is closed.
+constexpr std::int64_t SpeakerRestMs = 3000;
 
 // The sixteen colours of the CGA text mode, as ARGB.
 constexpr std::uint32_t TextPalette[16] = {
@@ -115,7 +118,7 @@ bool WindowMachine::start(std::string& error) {
     // X11 these are shared memory, which starts in a few milliseconds where
     // going through a GL driver takes tens of them and a hundred megabytes;
     // SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int width = 0, height = 0;
     initialSize(options_.scale, width, height);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -136,10 +139,10 @@ bool WindowMachine::start(std::string& error) {
 }
 
 bool WindowMachine::startSound() {
-    if (!soundTried_ && options_.sound) {
-        soundTried_ = true;
-        speaker_.open();  // without a device the game is silent
-    }
+    // Without a device the game is silent; a device that worked once is
+    // opened again after its rest.
+    if (options_.sound && !speaker_.isOpen() && (!soundTried_ || soundWorks_)) soundWorks_ = speaker_.open();
+    soundTried_ = true;
     return speaker_.isOpen();
 }
 
@@ -167,9 +170,17 @@ int WindowMachine::waitKeyboardKey() {
             keys_.pop_front();
             return key;
         }
-        startSound();
-        // Asleep until something happens: no polling while the player thinks.
         SDL_Event event;
+        if (speaker_.isOpen()) {
+            // The sound device goes to sleep too once the speaker is quiet.
+            std::int64_t quiet = speaker_.silentForMs();
+            if (quiet < SpeakerRestMs) {
+                if (SDL_WaitEventTimeout(&event, static_cast<int>(SpeakerRestMs - quiet))) handle(event);
+                continue;
+            }
+            speaker_.release();
+        }
+        // Asleep until something happens: no polling while the player thinks.
         if (SDL_WaitEvent(&event)) handle(event);
         else SDL_Delay(10);  // the event queue failed: do not spin
     }

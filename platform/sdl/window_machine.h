@@ -48,8 +48,8 @@ public:
     void bell() override;
     void setTextMode(bool on) override;
 
-    // Opens the sound device the first time (after the first picture is on
-    // screen, so that it does not delay it); true when there is sound.
+    // Opens the sound device, as the first sound does (so that it does not
+    // delay the first picture); true when there is sound.
     bool startSound();
     std::uint64_t framesPresented() const { return frames_; }
     SDL_Window* window() const { return window_; }
@@ -84,6 +84,7 @@ private:
     std::deque<std::uint8_t> keys_;
     Speaker speaker_;
     bool soundTried_ = false;
+    bool soundWorks_ = false;
 
     // What the window shows, to present only when it changed.
     bool dirty_ = true;

@@ -26,9 +26,7 @@ void showSuitcase() {
     waitKey();
     printLine(2, "ET MOI QUI VOUS FAISAIT CONFIANCE !");
     waitKey();
-    currentRoom = 20;
-    endLine1 = "LE DOUANIER VOUS MATRAQUE... BIEN FAIT !...";
-    endLine2 = "VOUS EN PRENEZ POUR 6 MOIS !";
+    jailWith("LE DOUANIER VOUS MATRAQUE... BIEN FAIT !...", "VOUS EN PRENEZ POUR 6 MOIS !");
 }
 
 void showPassport() {
@@ -165,6 +163,12 @@ void throwAway(const Luggage& item) {
     objectCount = objectCount - 1;
     if (item.held == &hasPassport) passportAccepted = false;
     if (item.held == &hasTicket) ticketAccepted = false;
+    // A candle thrown away burning goes out: its flame, drawn above the
+    // icon's bar, goes with it, and no fire keeps the traveller standing.
+    if (item.held == &hasCandle && candleLit) {
+        drawCandleFlame(LightMagenta);
+        candleLit = false;
+    }
 }
 
 // One pass down the list while too much is carried; false when it found

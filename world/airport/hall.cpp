@@ -184,7 +184,9 @@ bool hallCommand() {
         printLine(1, "ADRESSEZ-VOUS AUX RENSEIGNEMENTS,");
         printLine(2, "ILS VOUS RENSEIGNERONT...");
     } else if (verbWord == "TELEPHONER") {
-        printLine(1, "LA CABINE EST JUSTE DEVANT VOUS...");
+        // The police are in the hall itself: they are called, not dialled.
+        printLine(1, nounWord == "POLICE" ? "APPELEZ-LA DONC, ELLE N'EST PAS LOIN..."
+                                          : "LA CABINE EST JUSTE DEVANT VOUS...");
     } else if (commandText == "ACHETER TICKET") {
         orderTicket();
     } else if (commandText == "KATUMBOLO MBAZAGUNGU") {

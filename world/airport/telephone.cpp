@@ -182,9 +182,7 @@ bool callCommand() {
         printLine(1, "TAPEZ LA COMMANDE \"FORMER\"");
         printLine(2, "SUIVIE DU NUMERO DE L'ABONEE...");
     } else if (commandText == "LECHER TELEPHONE") {
-        endLine1 = "VOUS ATTRAPEZ LA TUBERCULOSE...";
-        endLine2 = "ET N'ETIEZ PAS VACCINE...";
-        currentRoom = 10;
+        dieWith("VOUS ATTRAPEZ LA TUBERCULOSE...", "ET N'ETIEZ PAS VACCINE...");
     } else if (verbWord == "FORMER") {
         dial();
     } else if (commandText == "DEMANDER ASILE") {

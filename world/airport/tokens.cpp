@@ -68,7 +68,8 @@ const Flavour boothFlavours[] = {
 };
 
 bool boothCommand() {
-    if (commandText == "QUITTER STAND") {
+    // The room calls itself the photo cabin: the player may leave it so.
+    if (commandText == "QUITTER STAND" || commandText == "QUITTER CABINE") {
         currentRoom = 0;
     } else if (verbWord == "LIRE") {
         readBoothNotice();

@@ -19,9 +19,5 @@ void room30();  // the uncle's room
 void room56();  // the balcony
 void room15();  // the roof
 
-// Knocked out: the two lines of the knock-out screen, which then sends the
-// player to the padded room.
-void knockOut(std::string_view line1, std::string_view line2);
-
 // True when commandText is one of the given commands.
 bool commandIsOneOf(std::initializer_list<std::string_view> commands);

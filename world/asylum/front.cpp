@@ -33,9 +33,7 @@ bool frontCommand(int& rings) {
         return true;
     }
     if (commandIsOneOf({"MONTER MUR", "MONTER PORTE"})) {
-        endLine1 = "AIE ! TRIPLE FRACTURE OUVERTE !";
-        endLine2 = "SIX MOIS DE PLATRE ! REVENEZ PLUS TARD...";
-        currentRoom = 4;
+        fallWith("AIE ! TRIPLE FRACTURE OUVERTE !", "SIX MOIS DE PLATRE ! REVENEZ PLUS TARD...");
         return true;
     }
     if (commandText == "DEVISSER SOUPIRAIL") {
@@ -78,9 +76,7 @@ bool frontCommand(int& rings) {
 // Walking on in the cellar, dark or lit, ends at the bottom of the abyss.
 bool tryPlunge() {
     if (verbWord != "RAMPER" && verbWord != "ALLER") return false;
-    endLine1 = "VOUS PLONGEZ SUR 10 METRES...";
-    endLine2 = "ET NE RESISTEZ PAS A LA CHUTE...";
-    currentRoom = 10;
+    dieWith("VOUS PLONGEZ SUR 10 METRES...", "ET NE RESISTEZ PAS A LA CHUTE...");
     return true;
 }
 
@@ -120,9 +116,7 @@ bool litCellarCommand() {
     };
     if (tryPlunge()) return true;
     if (commandText == "ECARTER MANETTE") {
-        endLine1 = "VOUS DECLENCHEZ UN EBOULEMENT...";
-        endLine2 = "ET PERISSEZ ETOUFFE ET BROYE...";
-        currentRoom = 10;
+        dieWith("VOUS DECLENCHEZ UN EBOULEMENT...", "ET PERISSEZ ETOUFFE ET BROYE...");
         return true;
     }
     if (verbWord == "RECULER") {

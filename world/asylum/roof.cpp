@@ -8,7 +8,8 @@ namespace {
 bool balconyCommand() {
     static const Flavour flavours[] = {
         {"VOIR CORNICHE", "ELLE EST ETROITE ET GLISSANTE..."},
-        {"VOIR RAMBARDE", "ELLE TIENT... POUR L'INSTANT."},
+        {"VOIR RAMBARDE", "ON POURRAIT Y ACCROCHER UNE CORDE..."},
+        {"REPARER CORDE", "ACCROCHEZ-LA PLUTOT A LA RAMBARDE..."},
         {"PRENDRE BRANCHE", "ELLE EST TROP LOIN, ET VOUS TROP COURT"},
         {"VOIR HAUT", "IL Y A UN TOIT...ETONNANT N'EST-CE PAS ?"},
         {"VOIR BAS", "C'EST HAUT... VU D'EN HAUT..."},

@@ -20,12 +20,6 @@ RoomRoutine asylumRoom(int number) {
     }
 }
 
-void knockOut(std::string_view line1, std::string_view line2) {
-    endLine1 = line1;
-    endLine2 = line2;
-    currentRoom = 48;
-}
-
 bool commandIsOneOf(std::initializer_list<std::string_view> commands) {
     for (std::string_view command : commands)
         if (commandText == command) return true;

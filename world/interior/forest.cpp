@@ -3,12 +3,6 @@
 #include "world/interior/interior.h"
 #include "world/room.h"
 
-void dieWith(std::string_view line1, std::string_view line2) {
-    endLine1 = line1;
-    endLine2 = line2;
-    currentRoom = 10;
-}
-
 namespace {
 
 const Flavour forestRows[] = {
@@ -53,8 +47,9 @@ void approachGorilla() {
         return;
     }
     if (speaksAnimalLanguage) {
-        // Once the cages are open his friends are free: no more complaint.
-        if (!cagesOpened) {
+        // He complains while no freed monkey sits on the rock: before the
+        // cages are opened, and again once the rock has been tipped.
+        if (!monkeyOnRock) {
             printLine(1, "IL EST FACHE CAR SES AMIS SONT EN CAGE");
             printLine(2, "PRES DU LAC...");
         } else {

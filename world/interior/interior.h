@@ -12,6 +12,3 @@ void room49();
 void room42();
 void room17();
 void room27();
-
-// The game ends on the death screen with these two lines.
-void dieWith(std::string_view line1, std::string_view line2);

@@ -1,12 +1,6 @@
 // What the rooms of this region share: the death screen and the boat's tables.
 #include "world/mbaza/mbaza.h"
 
-void dieWith(const char* line1, const char* line2) {
-    endLine1 = line1;
-    endLine2 = line2;
-    currentRoom = 10;
-}
-
 bool tryBoatCommand(const BoatCommand& command) {
     bool named = false;
     for (const char* key : command.keys)

@@ -17,9 +17,6 @@ void room13();
 void room36();
 void room2();
 
-// The game ends on the death screen with these two lines.
-void dieWith(const char* line1, const char* line2);
-
 // A boat command answered by the state of the boat: its rows are tried from
 // the top and the first whose condition holds (a null condition always does)
 // prints its reply (nothing when reply1 is empty) and then runs its effect.

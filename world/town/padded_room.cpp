@@ -97,9 +97,7 @@ void keepForObservation() {
     waitKey();
     printLine(2, "ON VA VOUS GARDER EN OBSERVATION...");
     waitKey();
-    currentRoom = 20;
-    endLine1 = "QUELQUES SEMAINES DE REPOS AU CALME...";
-    endLine2 = "QUE VOULEZ-VOUS DE PLUS...";
+    jailWith("QUELQUES SEMAINES DE REPOS AU CALME...", "QUE VOULEZ-VOUS DE PLUS...");
 }
 
 }  // namespace

@@ -56,9 +56,7 @@ void room55() {
         waitKey();
         printLine(2, "ET NOUS VENONS VOUS DIRE AU REVOIR...");
         waitKey();
-        currentRoom = 20;
-        endLine1 = "QUE PENSEZ-VOUS D'UN SEJOUR A L'OMBRE";
-        endLine2 = "MEDITEZ SUR VOTRE COMPORTEMENT...";
+        jailWith("QUE PENSEZ-VOUS D'UN SEJOUR A L'OMBRE", "MEDITEZ SUR VOTRE COMPORTEMENT...");
         return;
     }
     printLine(1, "QUEL LANGAGE !");

@@ -1,0 +1,62 @@
+// Words a new player tries first, at the places where the game's answer
+// sends him the wrong way today. Each case names the answer that misleads;
+// the test is disabled until the nudges land (docs/faults.md lists who
+// changes what), then it keeps them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/harness.h"
+
+namespace {
+
+struct Attempt {
+    const char* place;
+    const char* state;       // start state
+    const char* keys;        // what the player types
+    const char* misleading;  // the answer that must go
+};
+
+const Attempt attempts[] = {
+    {"the key behind the vestibule curtain: the hint says to search everywhere",
+     R"({"currentRoom":54})", "FOUILLER RIDEAU\n", "1|VOUS FOUILLEZ... SANS RESULTAT."},
+    {"the annex's lemon-juice text: heating the paper is what one does",
+     R"({"currentRoom":41,"hasAnnex":true,"hasGlasses":true,"hasCandle":true,"hasMatches":true,"previousRoom":18})",
+     "CHAUFFER ANNEXE\n", "1|IL N'Y A RIEN A FAIRE CHAUFFER..."},
+    {"the razor is running in front of the player",
+     R"({"currentRoom":9,"tokenCount":1,"objectCount":1})", "METTRE JETON\nRASER\n",
+     "1|VOUS N'AVEZ PAS DE RASOIR..."},
+    {"the rope on the balcony: tying it is what one does",
+     R"({"currentRoom":56,"hasRope":true,"ropeTaken":true,"objectCount":1})", "ATTACHER CORDE\n",
+     "1|REPAREZ D'ABORD VOS BETISES..."},
+    {"the bottle of alcohol that must be emptied",
+     R"({"currentRoom":30,"hasBottle":true,"bottleHoldsAlcohol":true,"objectCount":1})", "BOIRE BOUTEILLE\n",
+     "1|VOUS AVEZ DEJA TROP BU !"},
+    {"the insomniac guard at the exit",
+     R"({"currentRoom":22})", "ENDORMIR GARDIEN\n", "1|CALMEZ-VOUS D'ABORD !"},
+    {"the fuel barrel at the port",
+     R"({"currentRoom":34,"hasPermit":true})", "MONTER BATEAU\nVIDER BARIL\n", "1|VIDER QUOI ?"},
+    {"the way back from MAKINA on board",
+     R"({"currentRoom":2,"onBoard":true,"engineRunning":true,"boatFuelled":true})", "DESCENDRE RIVIERE\n",
+     "1|DESCENDRE ? PAR OU ?"},
+    {"the asylum's door in the park, in front of the player",
+     R"({"currentRoom":61})", "ENTRER PORTE\n", "1|IL N'Y A PAS D'ENTREE..."},
+    {"the photo booth, which its own description calls a cabin",
+     R"({"currentRoom":14})", "QUITTER CABINE\n", "1|POUR ALLER OU ?"},
+    {"the gallery in the middle of the cave entrance",
+     R"({"currentRoom":46})", "ENTRER GALERIE\n", "1|IL N'Y A PAS D'ENTREE..."},
+    {"the cassette at home: in the treasure hall ECOUTER CASSETTE was the word for the deck",
+     R"({"currentRoom":44,"hasTreasure":true,"cassetteInDeck":true,"cassetteFirstSide":true})",
+     "ECOUTER CASSETTE\n", "1|VOUS N'ENTENDEZ RIEN DE SPECIAL..."},
+};
+
+TEST(FairPlay, NaturalWordsGetANudgeNotAWrongTurn) {
+    for (const Attempt& a : attempts) {
+        PlayOptions options;
+        options.startState = a.state;
+        PlayResult run = play(a.keys, options);
+        EXPECT_FALSE(run.saw(a.misleading)) << a.place << "\n" << run.dump();
+    }
+}
+
+}  // namespace
