@@ -96,7 +96,7 @@ TEST(WholeGame, ThePlainKeyFileWinsWithItsSeed) {
     expectWon(run, "win.keys");
     // The road, region by region.
     EXPECT_TRUE(run.inOrder({
-        "@ROOM 44", "1|TIENS ! VOILA VOS LUNETTES...",
+        "@ROOM 44", "1|TIENS ! VOILA VOS LUNETTES...", ">Q", "C|A:\\> ", "C>ZEPHUKI", "@ROOM 54",
         "@ROOM 3", "1|IL EST ENCORE VALIDE... CHANCARD !",
         "@ROOM 8", "2|PASSEZ QUAND VOUS VOULEZ...CLAC !",
         "@ROOM 61", "@ROOM 30", "2|SALUE ET S'EN VA...", "1|VOUS PRENEZ LE PAPIER...",
@@ -150,15 +150,20 @@ TEST(WholeGame, TheExtraPicturesComeAtTheirPlaces) {
 
 TEST(WholeGame, TheDriverWinsWhateverRiddleTheSeedDraws) {
     WinningFile file = winningFile();
-    // Seeds 1 and 2 draw the steak riddle first, which has no answer; the
-    // others draw answerable riddles of every kind.
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    // Seeds 1 and 2 draw first the steak riddle and seed 35 the shower
+    // offer, which have no answer; the others draw answerable riddles of
+    // every kind.
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u, 35u}) {
         std::string keys = answerRiddles(file, seed) + file.afterRiddle;
         PlayOptions options;
         options.seed = seed;
         PlayResult run = play(keys, options);
         expectWon(run, "seed " + std::to_string(seed));
         EXPECT_EQ(run.count("1|BIEN, VOUS ETES LIBRE..."), 1) << seed;
+        // A wrong answer to the shower offer always ends under the shower.
+        if (seed == 35) {
+            EXPECT_TRUE(run.saw("2|PROFITEZ-EN POUR VOUS LAVER !")) << run.dump();
+        }
     }
 }
 
