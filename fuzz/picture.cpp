@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -21,6 +22,8 @@ const std::string& folder() {
         std::string d = (std::filesystem::temp_directory_path() / ("borivel-fuzz-" + std::to_string(getpid()))).string();
         std::filesystem::create_directories(d);
         platform::setDataFolder(d);
+        static const std::string removeAtExit = d;
+        std::atexit([] { std::error_code ignored; std::filesystem::remove_all(removeAtExit, ignored); });
         return d;
     }();
     return dir;

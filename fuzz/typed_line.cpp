@@ -2,7 +2,15 @@
 // room and state: clean-up, words, movement check and the commands that work
 // everywhere. The line comes out clean, the words are the line's own, and the
 // command is made of canonical words.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +19,7 @@
 #include "parser/cleanup.h"
 #include "parser/vocabulary.h"
 #include "parser/words.h"
+#include "screen/picture.h"
 #include "platform/files.h"
 #include "shell/game.h"
 #include "shell/state.h"
@@ -47,6 +56,36 @@ std::string withoutBlanks(const std::string& text) {
     return out;
 }
 
+// The built pictures, and a stand-in for every picture that the parser and
+// the panel name and that is not drawn yet, so that the map, the plan and
+// the icons are really put.
+std::string pictureFolder() {
+    std::string folder = (std::filesystem::temp_directory_path() / ("borivel-fuzz-pictures-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(folder);
+    static const std::string removeAtExit = folder;
+    std::atexit([] { std::error_code ignored; std::filesystem::remove_all(removeAtExit, ignored); });
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(BORIVEL_PICTURES_DIR, ec))
+        std::filesystem::copy(entry.path(), folder, std::filesystem::copy_options::skip_existing, ec);
+    std::vector<std::uint8_t> standIn = compressPicture(packBlock(243, 150, std::vector<std::uint8_t>(243 * 150, 2)));
+    for (const char* source : {"parser/globals.cpp", "screen/inventory.cpp"}) {
+        std::ifstream in(std::string(BORIVEL_SOURCE_DIR) + "/" + source, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::size_t at = text.find('"'); at != std::string::npos && at + 6 < text.size(); at = text.find('"', at + 1)) {
+            std::string name = text.substr(at + 1, 5);
+            bool picture = text[at + 6] == '"' && std::string("cpiCPI").find(name[0]) != std::string::npos &&
+                           std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (!picture) continue;
+            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            std::string path = folder + "/" + name + ".cds";
+            if (std::filesystem::exists(path)) continue;
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(standIn.data()), static_cast<std::streamsize>(standIn.size()));
+        }
+    }
+    return folder;
+}
+
 int bottleContents() { return bottleHoldsAlcohol + bottleHoldsMilk + bottleEmpty; }
 
 }  // namespace
@@ -57,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::set<std::string> nouns = canonicalWords('M', NounEntries);
     static const std::set<std::string> verbs = canonicalWords('V', VerbEntries);
     static const bool once = [] {
-        platform::setDataFolder(BORIVEL_PICTURES_DIR);
+        platform::setDataFolder(pictureFolder());
         return true;
     }();
     (void)once;
@@ -106,8 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         parseCommand();
     } catch (const GameExit& exit) {
-        FUZZ_CHECK(exit.status == 2, "the command ended the game: " + exit.message);  // a picture not drawn yet
-        return 0;
+        FUZZ_CHECK(false, "the command ended the game: " + exit.message);
     }
 
     // The cleaned line: no blank at either end, no two blanks in a row, and

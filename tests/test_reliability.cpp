@@ -194,14 +194,12 @@ TEST(Reliability, LongOpeningQuitsCleanly) {
     EXPECT_TRUE(r.errors.empty()) << r.errors;
 }
 
-// FAULT (luggage search, world/airport/customs.cpp, throwAway): a candle lit
-// at the customs counter and thrown away in the search room keeps burning
-// without its owner. candleLit stays set, so in Africa every move is refused
-// with "NON, PAS TOUT DE SUITE..." until ETEINDRE BOUGIE, and three pixels of
-// the flame stay on the panel above the erased icon. A thrown candle must go
-// out with its flame. This test fails until throwAway clears candleLit and
-// the flame when the candle goes.
-TEST(KnownFaults, ACandleThrownAwayAtTheSearchGoesOut) {
+// A candle lit at the customs counter and thrown away in the search room
+// goes out: the flame really drawn on the panel is erased with it (three of
+// its pixels lie above the icon's bar), and in Africa the first move is not
+// refused for a fire that is no longer there (the soak checks that the
+// candle burns only while carried).
+TEST(Reliability, ACandleLitAtTheCounterAndThrownAwayGoesOut) {
     std::string start = R"({"currentRoom": 7, "soundChoice": "N", "hasCandle": true, "hasMatches": true,
         "hasPassport": true, "hasTicket": true, "passportAccepted": true, "ticketAccepted": true, "hasBeard": false,
         "objectCount": 8})";

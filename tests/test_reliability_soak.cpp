@@ -2,7 +2,7 @@
 // title screens and from states deep in each region. No key may go
 // unanswered for long, nothing may crash, and at every key the game state
 // keeps its invariants. The regular run is short; scripts/soak runs it long
-// (BORIVEL_SOAK_KEYS, BORIVEL_SOAK_SEED, BORIVEL_SOAK_OUT).
+// (BORIVEL_SOAK_KEYS, BORIVEL_SOAK_SEED, BORIVEL_SOAK_OUT, BORIVEL_SOAK_KEEP).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -65,6 +65,9 @@ const StartState Starts[] = {
     {"customs", R"({"currentRoom": 7, "previousRoom": 54, "soundChoice": "N", "hasGlasses": true, "hasPassport": true,
        "hasTicket": true, "hasBeard": false, "hasSuitcase": true, "hasBottle": true, "bottleHoldsAlcohol": true,
        "hasRope": true, "hasMap": true, "hasPlan": true, "hasJacket": true, "hasPipe": true, "objectCount": 11})"},
+    {"arch", R"({"currentRoom": 7, "previousRoom": 54, "soundChoice": "N", "hasGlasses": true, "hasPassport": true,
+       "hasTicket": true, "passportAccepted": true, "ticketAccepted": true, "hasBeard": false, "hasCandle": true,
+       "hasMatches": true, "hasKnife": true, "hasMap": true, "objectCount": 9})"},
     {"photo", R"({"currentRoom": 14, "previousRoom": 54, "soundChoice": "N", "tokenCount": 2, "standClosed": false,
        "corpseInStand": false, "corpseFound": true, "objectCount": 2})"},
     {"search", R"({"currentRoom": 24, "previousRoom": 54, "soundChoice": "N", "hasGlasses": true, "hasKnife": true,
@@ -331,7 +334,7 @@ struct GameResult {
     std::string failure;
 };
 
-GameResult playOne(std::uint32_t seed, const StartState& start, long budget, const std::string& outFolder) {
+GameResult playOne(std::uint32_t seed, const StartState& start, long budget, const std::string& outFolder, bool keep) {
     auto source = std::make_unique<SoakKeys>(seed, budget);
     SoakKeys* keys = source.get();
     SoakMachine machine(std::move(source));
@@ -362,10 +365,12 @@ GameResult playOne(std::uint32_t seed, const StartState& start, long budget, con
     platform::setMachine(nullptr);
     r.keys = static_cast<long>(keys->given.size());
     r.commands = keys->commands;
-    if (!r.failure.empty()) {
-        std::string base = outFolder + "/seed-" + std::to_string(seed);
+    std::string base = outFolder + "/seed-" + std::to_string(seed);
+    if (keep || !r.failure.empty()) {
         std::ofstream(base + ".keys", std::ios::binary) << keyFileText(keys->given);
         if (*start.json) std::ofstream(base + ".json", std::ios::binary) << start.json;
+    }
+    if (!r.failure.empty()) {
         std::string report = "room " + std::to_string(currentRoom) + "; last lines:";
         for (const std::string& l : keys->lastLines) report += " [" + l + "]";
         report += "\n    replay: borivel --headless --seed " + std::to_string(seed) + " --keys " + base + ".keys" +
@@ -389,6 +394,7 @@ TEST(Soak, RandomKeysKeepTheInvariants) {
     std::string outFolder = out && *out ? out : freshFolder("soak");
     std::filesystem::create_directories(outFolder);
     const bool verbose = envNumber("BORIVEL_SOAK_VERBOSE", 0) != 0;
+    const bool keep = envNumber("BORIVEL_SOAK_KEEP", 0) != 0;  // replay files for every game
 
     // A game that stops reading keys without spending virtual time is hung.
     std::atomic<bool> done{false};
@@ -415,13 +421,13 @@ TEST(Soak, RandomKeysKeepTheInvariants) {
         currentSeed = seed;
         std::size_t which = seed % std::size(Starts);
         long budget = std::min(KeysPerGame, totalKeys - keys);
-        GameResult r = playOne(seed, Starts[which], budget, outFolder);
+        GameResult r = playOne(seed, Starts[which], budget, outFolder, keep);
         keys += r.keys;
         commands += r.commands;
         keysPerStart[which] += r.keys;
         ++games;
         if (verbose || !r.failure.empty())
-            std::printf("seed %u from %s: %ld keys, %ld commands, %s%s\n", seed, Starts[which].name, r.keys, r.commands,
+            std::printf("seed %u from %s: %ld keys, %ld lines, %s%s\n", seed, Starts[which].name, r.keys, r.commands,
                         r.outcome.c_str(), r.failure.empty() ? "" : (": FAILURE " + r.failure).c_str());
         if (!r.failure.empty()) failures.push_back("seed " + std::to_string(seed) + ": " + r.failure);
         if (failures.size() >= 20) break;  // enough to go on
@@ -429,7 +435,7 @@ TEST(Soak, RandomKeysKeepTheInvariants) {
     done = true;
     watchdog.join();
 
-    std::printf("soak: %ld keys, %ld commands, %ld games, seeds %u to %u, %zu failure(s)\n", keys, commands, games,
+    std::printf("soak: %ld keys, %ld lines (Enter), %ld games, seeds %u to %u, %zu failure(s)\n", keys, commands, games,
                 firstSeed, firstSeed + static_cast<std::uint32_t>(games) - 1, failures.size());
     std::string rooms;
     int roomCount = 0;
