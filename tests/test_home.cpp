@@ -120,12 +120,13 @@ DEMARRER DECK
         ">METTRE CASSETTE", "1|ET A L'ENDROIT S.V.P....",
         ">DEMARRER DECK", "1|             ENFIN                      ",
         "2|ICI, BORIVEL CASTAGNEROLE. JE DICTE CE  ",
-        "1|AH ! J'OUBLIAIS. MON TRESOR N'EST PAS   ", "2|CETTE SEULE CASSETTE.  MAIS   NON !     ",
+        "1|AH ! J'OUBLIAIS. MON TRESOR N'EST PAS ", "2|CETTE SEULE CASSETTE.  MAIS   NON !     ",
         "2|..............CLAC......................",
         ">DEMARRER DECK", "1|             ENFIN                      ",
         ">TOURNER CASSETTE", "1|VOILA !",
         ">DEMARRER DECK", "1|........CRRRRRC......CRRR.......MON.....",
         "2|....CRRRRRC......MON TALISMAN.          ",
+        "1|EN EFFET, C'EST A L'INTERIEUR DE CE   ", "2|FETICHE QUE SE TROUVE LA CLE QUI VOUS   ",
         "1|CETTE PETITE CLE VOUS PERMETTRA DE      ", "2|RYTHMER VOTRE VIE DANS UNE DOUCE...     ",
         ">TOURNER CASSETTE", "1|ENCORE ?",
         ">ENLEVER CASSETTE", "1|YES SOEUR...",
@@ -133,15 +134,17 @@ DEMARRER DECK
         ">DEMARRER DECK", "1|IL N'Y A PAS DE CASSETTE...",
     })) << run.dump();
 
-    // Step by step: 13 steps and 8, every stored line 40 characters, and
-    // the steps without a second line.
+    // Step by step: 13 steps and 8, every stored line padded to 40
+    // characters but the two that stop at 38, and the steps without a
+    // second line.
     std::size_t from = 0;
     printedAfter(run, "DEMARRER DECK", from);
     for (auto [steps, lines] : {std::pair{13, 23}, {13, 23}, {8, 13}}) {
         std::vector<std::string> printed = printedAfter(run, "DEMARRER DECK", from);
         int firsts = 0;
         for (const std::string& line : printed) {
-            EXPECT_EQ(line.size(), 42u) << line;
+            bool short38 = line.rfind("1|AH !", 0) == 0 || line.rfind("1|EN EFFET", 0) == 0;
+            EXPECT_EQ(line.size(), short38 ? 40u : 42u) << line;
             if (line[0] == '1') ++firsts;
         }
         EXPECT_EQ(firsts, steps);

@@ -100,6 +100,7 @@ TEST(Aunt, TheGoldOfThePendulumWinsTheGame) {
     PlayResult run = playIn(R"({"currentRoom":58,"hasSmallKey":true})", R"(GRATTER COULEUR
 REMONTER PENDULE
 OUVRIR PENDULE
+VOIR PENDULE
 N
 S
 PRENDRE BALANCIER
@@ -114,6 +115,8 @@ xxxxx\
         ">GRATTER COULEUR", "1|CA VOUS DEMANGE AUSSI...",
         ">REMONTER PENDULE", "P|p1510|153,3", "1|CROUIC...",
         ">OUVRIR PENDULE", "1|ELLE EST DEJA OUVERTE...",
+        // The open clock's reply names what to take.
+        ">VOIR PENDULE", "1|SON BALANCIER NOIR BAT LA MESURE...",
         ">S", "@ROOM 58", "P|c1500|75,2", "P|p1510|153,3",
         ">PRENDRE BALANCIER", "1|JE VOUS L'OFFRE VOLONTIERS...", "2|VOUS L'AVEZ MILLE FOIS MERITE...",
         "P|i1502|28,3", "P|p1520|161,45",

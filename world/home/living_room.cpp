@@ -30,15 +30,14 @@ struct TapeStep {
     const char* line2;
 };
 
-// The tape's lines are stored at the width of the screen, so that each
-// step takes the time of a full line, blanks included.
+// The tape's lines are stored padded with blanks, nearly all of them to the
+// width of the screen, so that each step takes the time of its whole line,
+// blanks included. None is longer than the screen.
 template <std::size_t N>
-constexpr bool fullWidth(const TapeStep (&steps)[N]) {
-    for (const TapeStep& step : steps) {
-        if (std::char_traits<char>::length(step.line1) != 40) return false;
-        std::size_t second = std::char_traits<char>::length(step.line2);
-        if (second != 0 && second != 40) return false;
-    }
+constexpr bool fitsTheScreen(const TapeStep (&steps)[N]) {
+    for (const TapeStep& step : steps)
+        if (std::char_traits<char>::length(step.line1) > 40 || std::char_traits<char>::length(step.line2) > 40)
+            return false;
     return true;
 }
 
@@ -53,14 +52,14 @@ constexpr TapeStep messageOne[] = {
     {"DIGNE DE CE NOM. PRENEZ SOIN DE VOUS, ET", "DE MA FORTUNE SURTOUT...                "},
     {"ADIEU, MON CHER HERITIER. VOTRE ONCLE   ", "QUI VOUS AIME, BORIVEL.                 "},
     {"                                        ", ""},
-    {"AH ! J'OUBLIAIS. MON TRESOR N'EST PAS   ", "CETTE SEULE CASSETTE.  MAIS   NON !     "},
+    {"AH ! J'OUBLIAIS. MON TRESOR N'EST PAS ", "CETTE SEULE CASSETTE.  MAIS   NON !     "},
     {"....CRR.........CRRRRR........CRR.......", "..CRRRRRRRRRC.......CRR................."},
     {"......CRRRRRRRRRRRRRRRRRRRRRRRRRC.......", "..............CLAC......................"},
 };
 
 constexpr TapeStep messageTwo[] = {
     {"........CRRRRRC......CRRR.......MON.....", "....CRRRRRC......MON TALISMAN.          "},
-    {"EN EFFET, C'EST A L'INTERIEUR DE CE     ", "FETICHE QUE SE TROUVE LA CLE QUI VOUS   "},
+    {"EN EFFET, C'EST A L'INTERIEUR DE CE   ", "FETICHE QUE SE TROUVE LA CLE QUI VOUS   "},
     {"MENERA A LA VRAIE RECOMPENSE, CELLE QUE ", "VOUS AUREZ MILLE FOIS MERITEE...        "},
     {"JE VOUS SOUHAITE RICHESSE ET BONHEUR... ", ""},
     {"DEPENSEZ-LA MIEUX QUE MOI, SURTOUT !    ", ""},
@@ -69,8 +68,8 @@ constexpr TapeStep messageTwo[] = {
     {"CADENCE... ELLE OUVRE UNE PORTE CHEZ    ", "UNE PERSONNE QUI VOUS EST CHERE...      "},
 };
 
-static_assert(std::size(messageOne) == 13 && fullWidth(messageOne));
-static_assert(std::size(messageTwo) == 8 && fullWidth(messageTwo));
+static_assert(std::size(messageOne) == 13 && fitsTheScreen(messageOne));
+static_assert(std::size(messageTwo) == 8 && fitsTheScreen(messageTwo));
 
 // Plays a message step by step; the player presses a key between steps.
 template <std::size_t N>

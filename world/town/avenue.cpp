@@ -48,6 +48,8 @@ constexpr Flavour auntRows[] = {
     {"OUVRIR TIROIR", "IL N'Y A QUE DES DENTELLES..."},
     {"FOUILLER TIROIR", "DES DENTELLES, ENCORE DES DENTELLES..."},
     {"ALLUMER LAMPE", "ELLE Y VOIT BIEN ASSEZ COMME CA..."},
+    // What hangs inside the clock has a name of its own.
+    {"VOIR PENDULE", "SON BALANCIER NOIR BAT LA MESURE..."},
 };
 
 void showOpenClock() { showPicture("p1510", 153, 3); }
