@@ -65,13 +65,15 @@ TEST(AsylumGate, WithoutAnAppointmentTheGateStaysShutAndTheWallBreaksBones) {
 
 TEST(AsylumGate, TheSecondRingLetsInAndTheSleepingGuardLetsOut) {
     PlayResult r = playFrom(R"({"currentRoom": 31, "asylumAppointment": true})",
-                            {"SONNER", "SONNER", "", "SONNER", "S", "QUITTER ASILE", "SORTIR", "CHANTER BERCEUSE",
+                            {"SONNER", "SONNER", "", "SONNER", "S", "QUITTER ASILE", "SORTIR", "VOIR GARDIEN", "CHANTER BERCEUSE",
                              "CHANTER COMPTINE", "OUVRIR PORTE", "", "SONNER", "SONNER"});
     EXPECT_EQ(r.status, 99) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 31", "1|DRING...", "1|LE GARDIEN VOUS OUVRE LA PORTE...", "@ROOM 61",
                            "P|c1800|75,2", "1|VOUS ETES DANS LE PARC DE L'ASILE...", "1|IL N'Y A PAS DE SONNETTE...",
                            "@ROOM 22", "P|c3100|75,2", "1|VOUS ETES DEVANT LA SORTIE...",
-                           "1|PAS TANT QU'IL EST LA !", "1|DITES CA AU GARDIEN...", "1|LE GARDIEN S'ENDORT DEBOUT...",
+                           "1|PAS TANT QU'IL EST LA !", "1|DITES CA AU GARDIEN...",
+                           // the insomniac guard asks, in his tongue, for a lullaby
+                           "1|ZIKMOUK... DODOVITCH NIET ! BERCEUSKA ?", "1|LE GARDIEN S'ENDORT DEBOUT...",
                            "1|CHHHT ! IL DORT DEJA...", "1|VITE CAR LA PORTE SE REFERME", "2|AUTOMATIQUEMENT...",
                            "@ROOM 31", "1|DRING...", "1|VOUS N'AVEZ PAS RENDEZ-VOUS !"}))
         << r.dump();
@@ -254,8 +256,10 @@ TEST(AsylumInside, StairsMadmanWardrobeAndChest) {
                            "P|i2306|3,72", "1|JEF, UN PETIT VERRE...", "1|IL CONTIENT UNE PIPE.", "P|i2305|20,85",
                            "1|NE CASSEZ PAS LA VOTRE...", "1|VOUS L'AVEZ DEJA PRISE...",
                            "1|IL EST COMME VOTRE TETE, VIDE...", "@ROOM 43", "@ROOM 30", "P|c2300|75,2",
-                           "P|p2330|94,6", "P|p2340|76,37", "P|p2360|225,7", "1|VOUS ETES DANS LA CHAMBRE D'BORIVEL..."}))
+                           "P|p2330|94,6", "1|VOUS ETES DANS LA CHAMBRE D'BORIVEL..."}))
         << r.dump();
+    // Opened pictures are drawn when opened, not on coming back.
+    EXPECT_EQ(r.count("P|p2340|76,37"), 1) << r.dump();
     // Coming back, the funnel no longer lies on the floor.
     EXPECT_EQ(r.count("P|p2310|200,113"), 1) << r.dump();
     EXPECT_EQ(r.number("objectCount"), 6);
@@ -269,8 +273,8 @@ TEST(AsylumInside, TheChestListsWhatThePlayerDoesNotCarry) {
         {"", "1|IL CONTIENT UNE CORDE, UN TALISMAN,", "2| UNE PIPE, UNE BOUTEILLE."},
         {R"("ropeTaken": true, "hasTalisman": true)", "1|IL CONTIENT UNE PIPE, UNE BOUTEILLE.", "2|"},
         {R"("hasPipe": true)", "1|IL CONTIENT UNE CORDE, UN TALISMAN,", "2| UNE BOUTEILLE."},
-        // the list ends with a full stop even when the pipe is the last
-        {R"("hasBottle": true)", "1|IL CONTIENT UNE CORDE, UN TALISMAN,", "2| UNE PIPE."},
+        // the pipe alone on line 2 keeps its comma
+        {R"("hasBottle": true)", "1|IL CONTIENT UNE CORDE, UN TALISMAN,", "2| UNE PIPE,"},
         {R"("ropeTaken": true)", "1|IL CONTIENT UN TALISMAN, UNE PIPE,", "2| UNE BOUTEILLE."},
         {R"("hasTalisman": true)", "1|IL CONTIENT UNE CORDE, UNE PIPE,", "2| UNE BOUTEILLE."},
         {R"("hasTalisman": true, "hasPipe": true)", "1|IL CONTIENT UNE CORDE, UNE BOUTEILLE.", "2|"},

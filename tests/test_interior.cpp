@@ -6,11 +6,27 @@
 #include <vector>
 
 #include "harness.h"
+#include "platform/png_io.h"
 
 namespace {
 
 // The keys that the death screen waits for.
 const std::string DeathKeys = "\n\n\n";
+
+struct Rect {
+    int x1, y1, x2, y2;
+};
+
+// Pixels of a screenshot's rectangle that are not of the given colour, or
+// -1 when the screenshot cannot be read.
+int notColour(const std::string& path, Rect r, int colour) {
+    platform::IndexedImage image;
+    if (!platform::readPng(path, image).empty()) return -1;
+    int n = 0;
+    for (int y = r.y1; y <= r.y2; ++y)
+        for (int x = r.x1; x <= r.x2; ++x) n += image.pixels[y * image.width + x] != colour;
+    return n;
+}
 
 }  // namespace
 
@@ -48,15 +64,15 @@ TEST(Forest, GorillaComesWhenThePlantsAreTouchedAndLeavesWhenFed) {
         << r.dump();
 }
 
-TEST(Forest, WithTheLanguageTheGorillaSpeaksOfHisCagedFriendsUntilTheyAreFree) {
+TEST(Forest, WithTheLanguageTheGorillaSpeaksOfHisCagedFriendsUnlessTheMonkeySitsOnTheRock) {
     struct Case {
         const char* state;
         bool clue;
     } cases[] = {
         {R"({"currentRoom":26,"gorillaPresent":true,"speaksAnimalLanguage":true})", true},
-        // The monkey has already tipped the rock: the cages are open all the same.
-        {R"({"currentRoom":26,"gorillaPresent":true,"speaksAnimalLanguage":true,"cagesOpened":true})", false},
         {R"({"currentRoom":26,"gorillaPresent":true,"speaksAnimalLanguage":true,"cagesOpened":true,"monkeyOnRock":true})", false},
+        // The monkey has helped tip the rock and left it: the complaint comes back.
+        {R"({"currentRoom":26,"gorillaPresent":true,"speaksAnimalLanguage":true,"cagesOpened":true})", true},
     };
     for (const Case& c : cases) {
         PlayResult r = playFrom(c.state, "PARLER SINGE\nTUER SINGE\n");
@@ -181,19 +197,22 @@ TEST(Hut, EachPhialSeenSmeltTakenAndBroken) {
         const char* broken;
         const char* again;
         const char* handled;
+        Rect shelf;  // wiped in colour 1 by the break
+        Rect panel;  // wiped in colour 2 by the break
     } cases[] = {
         {"BLEU", "PREMIERE", "ELLE EST REMPLIE D'UN LIQUIDE BLEU...", "QUELLE ODEUR NAUSEABONDE...",
          "FAITES-Y ATTENTION...", "PAS POSSIBLE...", "P|i5201|28,3", "SAINT ZOUBIRAN EN EST TOUT TRISTE...",
-         "ENCORE ?", "bluePhialHandled"},
+         "ENCORE ?", "bluePhialHandled", {128, 110, 139, 124}, {28, 3, 38, 18}},
         {"ROUGE", "DEUXIEME", "ELLE EST REMPLIE D'UN LIQUIDE ROUGE...", "LEGER PARFUM DE FLEUR DES MONTAGNES...",
          "MEFIEZ-VOUS...", "CE FLACON A DISPARU...", "P|i5202|40,3", "VOTRE MALADRESSE EST PARFOIS UTILE...",
-         "ENCORE ?", "redPhialHandled"},
+         "ENCORE ?", "redPhialHandled", {142, 111, 152, 125}, {40, 3, 50, 18}},
         {"VERT", "TROISIEME", "ELLE EST REMPLIE D'UN LIQUIDE VERT...", "AIE ! VOS PAUVRES POUMONS...",
          "CA POURRAIT TOUJOURS SERVIR...", "OU EST CE FLACON ?", "P|i5203|28,20", "CA VA SENTIR BON...",
-         "VOUS AIMEZ VRAIMENT CE PARFUM-LA ?", "greenPhialHandled"},
+         "VOUS AIMEZ VRAIMENT CE PARFUM-LA ?", "greenPhialHandled", {155, 112, 167, 125}, {28, 20, 38, 32}},
         {"NOIRE", "QUATRIEME", "ELLE EST OPAQUE...", "CA SENT L'URINE D'ELEPHANT...",
          "NE LA CASSEZ SURTOUT PAS...", "JE NE VOIS PAS CETTE FIOLE...", "P|i5204|40,20",
-         "LE TISSU QUI ETAIT A L'INTERIEUR SITUE", "ELLE EST DEJA CASSEE...", "blackPhialHandled"},
+         "LE TISSU QUI ETAIT A L'INTERIEUR SITUE", "ELLE EST DEJA CASSEE...", "blackPhialHandled",
+         {167, 113, 188, 125}, {40, 20, 50, 32}},
     };
     for (const Case& c : cases) {
         const std::string colour = c.colour, number = c.number;
@@ -210,6 +229,15 @@ TEST(Hut, EachPhialSeenSmeltTakenAndBroken) {
         expected.push_back("1|LES PHILTRES NE SONT MAGIQUES");
         EXPECT_TRUE(r.inOrder(expected)) << r.dump();
         EXPECT_TRUE(r.flag(c.handled)) << c.colour;
+
+        // Broken on the shelf, it leaves the shelf; picked up and then
+        // broken, its icon goes too.
+        PlayOptions shot = {.startState = R"({"currentRoom":49})", .screenshot = true};
+        PlayResult smashed = play("CASSER " + number + "\n\n", shot);
+        EXPECT_EQ(notColour(smashed.screenshotPath, c.shelf, 1), 0) << c.colour;
+        PlayResult taken = play("PRENDRE " + colour + "\nCASSER " + number + "\n\n", shot);
+        EXPECT_EQ(notColour(taken.screenshotPath, c.panel, 2), 0) << c.colour;
+        EXPECT_TRUE(taken.flag(c.handled)) << c.colour;
     }
 }
 
@@ -224,6 +252,18 @@ TEST(Hut, LeavingEmptyHandedKeepsThePhialsAndTheRedOneIsDeadly) {
         "1|CA VA SENTIR BON...", ">CASSER TROISIEME",
     })) << left.dump();
     EXPECT_FALSE(left.flag("phialsGone"));
+
+    // Drinking the blue philtre is touching a phial: they vanish, the
+    // language stays.
+    PlayResult drunk = playFrom(R"({"currentRoom":49})", "BOIRE BLEU\nQUITTER CASE\n\nSALUER TAMANGO\n\n");
+    EXPECT_EQ(drunk.status, 99) << drunk.dump();
+    EXPECT_TRUE(drunk.inOrder({">BOIRE BLEU", "1|CE PHILTRE VOUS PERMET DE CONNAITRE...", ">QUITTER CASE",
+                               "1|LES PHILTRES NE SONT MAGIQUES", "2|QUE DANS LA CASE...", "@ROOM 57", "@ROOM 49",
+                               "1|VOUS AVEZ DEJA TOUCHE AUX FIOLES..."}))
+        << drunk.dump();
+    EXPECT_TRUE(drunk.flag("phialsGone"));
+    EXPECT_TRUE(drunk.flag("speaksAnimalLanguage"));
+    EXPECT_FALSE(drunk.saw("1|VOUS PARTEZ LES MAINS VIDES..."));
 
     PlayResult asleep = playFrom(R"({"currentRoom":49})", "BOIRE ROUGE\n" + DeathKeys);
     EXPECT_EQ(asleep.status, 0) << asleep.dump();

@@ -5,15 +5,32 @@
 #include <string>
 
 #include "harness.h"
+#include "platform/png_io.h"
 
 namespace {
 
 const char* const InTheHall = R"({"currentRoom":27})";
 
+// Played in the hall, with a screenshot at the end.
+PlayResult inTheHall(const std::string& keys) {
+    return play(keys, {.startState = InTheHall, .screenshot = true});
+}
+
+// Pixels of the phial's place in the panel, (50, 3)-(60, 23), that are not
+// the panel's colour 2, or -1 when the screenshot cannot be read.
+int phialIconLeft(const PlayResult& r) {
+    platform::IndexedImage image;
+    if (!platform::readPng(r.screenshotPath, image).empty()) return -1;
+    int n = 0;
+    for (int y = 3; y <= 23; ++y)
+        for (int x = 50; x <= 60; ++x) n += image.pixels[y * image.width + x] != 2;
+    return n;
+}
+
 }  // namespace
 
 TEST(TreasureHall, TheWinningSequence) {
-    PlayResult r = playFrom(InTheHall, 
+    PlayResult r = inTheHall(
         "VOIR COFFRE\nPRENDRE FIOLE\nOUVRIR COFFRE\nBOIRE ACIDE\nVIDER ACIDE\nLIRE ETIQUETTE\n"
         "PRENDRE CASSETTE\nALLER PONT\n"
         "RECULER\nPRENDRE ELAN\nSAUTER\nS\nALLER PONT\n"
@@ -50,6 +67,8 @@ TEST(TreasureHall, TheWinningSequence) {
     // "VIDER BOUTEILLE" is not the acid, and the emptied phial survives the jump.
     EXPECT_FALSE(r.inOrder({">VIDER BOUTEILLE", "P|p6230|172,58", ">VIDER ACIDE"})) << r.dump();
     EXPECT_FALSE(r.saw("1|MAIS LA FIOLE SE BRISE...")) << r.dump();
+    // Poured, the phial's icon has left the panel.
+    EXPECT_EQ(phialIconLeft(r), 0);
     EXPECT_TRUE(r.flag("hasTreasure"));
     EXPECT_TRUE(r.flag("chestEmptied"));
     EXPECT_FALSE(r.flag("padlockClosed"));
@@ -57,7 +76,7 @@ TEST(TreasureHall, TheWinningSequence) {
 }
 
 TEST(TreasureHall, JumpingBackWithTheAcidBreaksThePhialForGood) {
-    PlayResult r = playFrom(InTheHall, 
+    PlayResult r = inTheHall(
         "RECULER\nSAUTER\nPRENDRE FIOLE\nRECULER\nSAUTER\n\n"
         "VIDER FIOLE\nRECULER\nSAUTER FLEUVE\nVIDER ACIDE\nOUVRIR COFFRE\nVOIR FIOLE\n");
     EXPECT_EQ(r.status, 99) << r.dump();
@@ -69,6 +88,7 @@ TEST(TreasureHall, JumpingBackWithTheAcidBreaksThePhialForGood) {
         ">VIDER ACIDE", "1|LE FLACON D'ACIDE EST VIDE...",
         "1|LE CADENAS EST TROP SOLIDE...", "1|ZnS + 3/2 O2  ->  ZnO + S O2...",
     })) << r.dump();
+    EXPECT_EQ(phialIconLeft(r), 0);
     EXPECT_TRUE(r.flag("hasAcidPhial"));
     EXPECT_FALSE(r.flag("acidInPhial"));
     EXPECT_TRUE(r.flag("padlockClosed"));

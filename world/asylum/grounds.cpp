@@ -34,8 +34,10 @@ bool parkCommand() {
 bool exitCommand() {
     static const Flavour flavours[] = {
         {"SALUER CONCIERGE", "GROUMPF ! NIET PASSAROUM, KAMARADOS !"},
-        {"PARLER CONCIERGE", "KRAPOTCH ! FOUSTIK NIET ! NIET !"},
-        {"VOIR CONCIERGE", "ZIKMOUK ? ZIKMOUK GARDOVITCH !"},
+        // The insomniac guard complains, in his tongue, that nobody sings
+        // him to sleep.
+        {"PARLER CONCIERGE", "KRAPOTCH ! NIET DODO ! NIET BERCEUSKA !"},
+        {"VOIR CONCIERGE", "ZIKMOUK... DODOVITCH NIET ! BERCEUSKA ?"},
     };
     if (tryMove("N", 61)) return true;
     if (commandIsOneOf({"QUITTER ASILE", "OUVRIR PORTE"})) {

@@ -13,7 +13,8 @@ void drawChestOpen() { showPicture("p2340", 76, 37); }
 bool chestEmptied() { return ropeTaken && hasTalisman && hasPipe && hasBottle; }
 
 // What VOIR COFFRE says of an open chest that still holds something: two
-// lines of at most 40 characters, the list closed by a full stop.
+// lines of at most 40 characters. A list that ends on the first line ends
+// with a full stop; the pipe alone on the second line keeps its comma.
 void printChestContents() {
     ShortString<40> lineA = "IL CONTIENT";
     ShortString<40> lineB;
@@ -30,9 +31,7 @@ void printChestContents() {
         if (lineA.size() < 25) append(lineA, " UNE BOUTEILLE.");
         else append(lineB, " UNE BOUTEILLE.");
     }
-    // The last line holds the end of the list.
-    ShortString<40>& last = lineB.empty() ? lineA : lineB;
-    last = last.str().substr(0, last.size() - 1) + ".";
+    if (lineB.empty()) lineA = lineA.str().substr(0, lineA.size() - 1) + ".";
     printLine(1, lineA);
     printLine(2, lineB);
 }
@@ -183,6 +182,8 @@ bool wardrobeCommand() {
 }
 
 // Looks at the jacket: one answer while the player wears it, another before.
+// Hanging the jacket up is no look: PENDRE is a word of METTRE, so that
+// command puts the jacket on.
 struct JacketLook {
     const char* command;
     const char* worn;
@@ -225,9 +226,8 @@ void room30() {
     showPicture("c2300", 75, 2);
     if (!hasFunnel) showPicture("p2310", 200, 113);
     if (madmanGone) showPicture("p2330", 94, 6);
-    // An open chest and an open wardrobe stay open when the player comes back.
-    if (chestOpen) drawChestOpen();
-    if (wardrobeOpen) drawWardrobeOpen();
+    // The room draws its open chest and wardrobe only when they are opened:
+    // coming back, the picture shows them shut although they stay open.
     showExits("NS");
     printLine(1, "VOUS ETES DANS LA CHAMBRE D'BORIVEL...");
     commandText = "";

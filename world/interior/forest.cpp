@@ -47,8 +47,9 @@ void approachGorilla() {
         return;
     }
     if (speaksAnimalLanguage) {
-        // Once the cages are open his friends are free: no more complaint.
-        if (!cagesOpened) {
+        // He complains while no freed monkey sits on the rock: before the
+        // cages are opened, and again once the rock has been tipped.
+        if (!monkeyOnRock) {
             printLine(1, "IL EST FACHE CAR SES AMIS SONT EN CAGE");
             printLine(2, "PRES DU LAC...");
         } else {
