@@ -38,6 +38,12 @@ TEST(TitleScreens, ExtraPictureBeforeTheFirstRoom) {
     EXPECT_FALSE(without.saw("P|c0160|75,2"));
 }
 
+TEST(TitleScreens, AStartStateWithoutARoomStartsAtHome) {
+    PlayResult r = playFrom(R"({"hasKnife": true})", "VOIR\n");
+    EXPECT_TRUE(r.inOrder({"@ROOM 44", ">VOIR"})) << r.dump();
+    EXPECT_FALSE(r.saw("P|c0100|0,0"));
+}
+
 TEST(EndScreens, DeathShowsItsLinesCutTo40AndTheClosingPicture) {
     PlayResult r = play("\n\n\n",
                         {.startState = R"({"currentRoom": 10, "endLine1": "0123456789012345678901234567890123456789XYZ", "endLine2": "ADIEU"})"});
@@ -113,6 +119,8 @@ TEST(Exits, StatusesAndMessages) {
     std::ofstream(keysFile) << "x\n";
     struct Case { std::vector<std::string> args; std::string startState; int status; const char* needle; } cases[] = {
         {{"--bogus"}, "", 64, "--bogus"},
+        {{"--bogus", "--clock", "slow"}, "", 64, "--bogus"},
+        {{"--seed"}, "", 64, "--seed needs a value"},
         {{"--clock", "slow"}, "", 64, "slow"},
         {{"--seed", "-3"}, "", 64, "-3"},
         {{"--data", empty}, "", 2, "c0100"},
@@ -128,6 +136,11 @@ TEST(Exits, StatusesAndMessages) {
         EXPECT_EQ(r.status, c.status) << c.needle << "\n" << r.dump();
         EXPECT_NE(r.errors.find(c.needle), std::string::npos) << r.errors;
         EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1) << r.errors;
+        // Whatever the status, the run leaves its END line and its state.
+        if (c.needle != std::string("t.txt")) {
+            EXPECT_EQ(r.end(), "END|error " + std::to_string(c.status) + "|0") << c.needle << "\n" << r.dump();
+        }
+        EXPECT_TRUE(r.flag("talismanCursed")) << c.needle << "\n" << r.state;
     }
 }
 
@@ -135,11 +148,15 @@ TEST(Exits, KeyFileProblems) {
     PlayResult unknown = play("{NOPE}\n");
     EXPECT_EQ(unknown.status, 64);
     EXPECT_NE(unknown.errors.find("{NOPE}"), std::string::npos);
+    EXPECT_EQ(unknown.end(), "END|error 64|0");
     PlayResult missing = play("", {.args = {"--keys", "/nonexistent/keys.txt"}});
     EXPECT_EQ(missing.status, 64);
+    EXPECT_EQ(missing.end(), "END|error 64|0");
     PlayResult exhausted = play("x\\\n");
     EXPECT_EQ(exhausted.status, 99);
     EXPECT_EQ(exhausted.end(), "END|exhausted|0");
+    PlayResult inRoom = play(titleKeys() + "VOIR\n");
+    EXPECT_NE(inRoom.errors.find("room 44"), std::string::npos) << inRoom.errors;
 }
 
 TEST(Exits, MissingAndBrokenPictures) {
