@@ -92,7 +92,11 @@ void drawCandleFlame(int colour) {
 
 // The setting is compared as the typed line is, folded to plain capitals,
 // so that a word given in lower case or with accents can still be typed.
-void setPassphrase(const std::string& word) { passphraseSetting() = foldAccents(platform::utf8ToCp437(word)); }
+// A word with no character that can be typed keeps the default.
+void setPassphrase(const std::string& word) {
+    std::string folded = foldAccents(platform::utf8ToCp437(word));
+    if (!folded.empty()) passphraseSetting() = folded;
+}
 const std::string& passphrase() { return passphraseSetting(); }
 
 void fakeDosPrompt() {

@@ -1,7 +1,10 @@
 // The clean-up of typed lines and the accent folding.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "parser/cleanup.h"
+#include "platform/text_console.h"
 
 TEST(CleanUp, CollapsesAndTrimsOnlyBlanks) {
     struct Case { const char* in; const char* out; } cases[] = {
@@ -30,4 +33,17 @@ TEST(CleanUp, FoldAccentsMapsTheAccentTableOnly) {
     EXPECT_EQ(foldAccents(" zephuki"), " ZEPHUKI");     // nothing trimmed
     EXPECT_EQ(foldAccents("\x81\x83\x84\x87\x88\x89\x8B\x8C\x93\x94\x96\x97"), "UAACEEIIOOUU");
     EXPECT_EQ(foldAccents("\x86\x91\x80"), "\x86\x91\x80");  // å, æ and Ç have no entry
+}
+
+TEST(TextConsole, BackspaceErasesAcrossAWrappedLine) {
+    platform::TextConsole console;
+    console.clear();
+    console.write(std::string(81, 'X'));
+    console.backspace();
+    console.backspace();
+    EXPECT_EQ(console.cell(0, 1).code, ' ');
+    EXPECT_EQ(console.cell(79, 0).code, ' ');
+    EXPECT_EQ(console.cell(78, 0).code, 'X');
+    EXPECT_EQ(console.cursorColumn(), 79);
+    EXPECT_EQ(console.cursorRow(), 0);
 }
