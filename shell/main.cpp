@@ -263,11 +263,11 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine) {
         machine = makeWindowMachine(options.windowArgs, std::move(keys), realClock, error);
         if (!machine) {
             std::cout << "CGA: " << error << std::endl;
-            throw GameExit{1, "error 1", ""};
+            throw GameExit{1, "error 1", "borivel: the graphics could not be started: " + error};
         }
 #else
         std::cout << "CGA: this build has no window support; use --headless" << std::endl;
-        throw GameExit{1, "error 1", ""};
+        throw GameExit{1, "error 1", "borivel: the graphics could not be started: no window support"};
 #endif
     }
     platform::setMachine(machine.get());

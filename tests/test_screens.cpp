@@ -3,9 +3,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "harness.h"
 #include "platform/png_io.h"
@@ -175,11 +177,14 @@ TEST(Exits, MissingAndBrokenPictures) {
 TEST(Exits, NoDisplayMeansNoGraphics) {
     std::string out = freshFolder("nodisplay") + "/out.txt";
     int status = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(BORIVEL_BINARY) +
-                              " --data " + pictureFolder() + " </dev/null >" + out + " 2>/dev/null")
+                              " --data " + pictureFolder() + " </dev/null >" + out + " 2>" + out + ".err")
                                  .c_str());
     EXPECT_EQ(WEXITSTATUS(status), 1);
     std::ifstream in(out);
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(line.rfind("CGA: ", 0), 0u) << line;
+    std::ifstream err(out + ".err");
+    std::string errors((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
 }
