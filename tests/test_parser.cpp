@@ -10,6 +10,7 @@
 #include "platform/machine.h"
 #include "parser/words.h"
 #include "shell/state.h"
+#include "world/room.h"
 
 namespace {
 
@@ -211,4 +212,9 @@ TEST(Vocabulary, TablesKeepTheirShape) {
             }
         }
     }
+}
+
+TEST(RoomTable, EveryNumberButThirtyNineHasARoutine) {
+    for (int room = 0; room <= 62; ++room) EXPECT_EQ(roomRoutine(room) != nullptr, room != 39) << room;
+    EXPECT_EQ(roomRoutine(63), nullptr);
 }
