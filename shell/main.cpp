@@ -148,6 +148,7 @@ Options parseOptions(int argc, char** argv) {
         }
         else if (!windowOption(argc, argv, i, o.windowArgs)) usageError("unknown option '" + a + "'");
     }
+    usageSlot = nullptr;
     return o;
 }
 
