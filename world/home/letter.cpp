@@ -9,6 +9,11 @@ constexpr Flavour pageRows[] = {
     {"CASSER LETTRE", "VOUS EN AUREZ BESOIN, GROS MALIN..."},
     {"BRULER LETTRE", "ET LA PREUVE DE L'HERITAGE ?"},
     {"APPRENDRE LETTRE", "VOUS N'AVEZ PAS LA MEMOIRE DES NOMS..."},
+    // Nudges for the reader who wants to put the letter away.
+    {"QUITTER LETTRE", "RANGEZ-LA, TOUT SIMPLEMENT..."},
+    {"FERMER LETTRE", "RANGEZ-LA, TOUT SIMPLEMENT..."},
+    {"PLIER LETTRE", "RANGEZ-LA, TOUT SIMPLEMENT..."},
+    {"METTRE LETTRE", "RANGEZ-LA, TOUT SIMPLEMENT..."},
 };
 
 constexpr Flavour annexRows[] = {
