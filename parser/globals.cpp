@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "parser/cleanup.h"
+#include "platform/keyfile.h"
 #include "platform/machine.h"
 #include "platform/surface.h"
 #include "platform/text_console.h"
@@ -89,7 +90,13 @@ void drawCandleFlame(int colour) {
     for (const auto& p : flame) screen().putPixel(p[0], p[1], colour);
 }
 
-void setPassphrase(const std::string& word) { passphraseSetting() = word; }
+// The setting is compared as the typed line is, folded to plain capitals,
+// so that a word given in lower case or with accents can still be typed.
+// A word with no character that can be typed keeps the default.
+void setPassphrase(const std::string& word) {
+    std::string folded = foldAccents(platform::utf8ToCp437(word));
+    if (!folded.empty()) passphraseSetting() = folded;
+}
 const std::string& passphrase() { return passphraseSetting(); }
 
 void fakeDosPrompt() {

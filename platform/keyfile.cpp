@@ -50,6 +50,15 @@ int unicodeToCp437(char32_t c) {
     return -1;
 }
 
+std::string utf8ToCp437(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        int byte = unicodeToCp437(decodeUtf8(text, i));
+        if (byte >= 0) out += static_cast<char>(byte);
+    }
+    return out;
+}
+
 std::string cp437ToUtf8(unsigned char c) {
     char32_t u = c < 0x80 ? c : Cp437High[c - 128];
     std::string out;

@@ -32,6 +32,8 @@ std::optional<std::deque<KeyEvent>> parseKeyFile(const std::string& text, std::s
 
 // A UTF-8 character to its code page 437 byte, or -1 when it has none.
 int unicodeToCp437(char32_t c);
+// UTF-8 text as code page 437 bytes; characters without a byte are dropped.
+std::string utf8ToCp437(const std::string& text);
 // A code page 437 byte as UTF-8.
 std::string cp437ToUtf8(unsigned char c);
 std::string cp437ToUtf8(const std::string& text);

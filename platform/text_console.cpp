@@ -33,7 +33,12 @@ void TextConsole::write(std::string_view text) {
 }
 
 void TextConsole::backspace() {
-    if (column_ == 0) return;
+    // A line that wrapped is erased back into the row above.
+    if (column_ == 0) {
+        if (row_ == 0) return;
+        --row_;
+        column_ = Columns;
+    }
     --column_;
     cells_[row_ * Columns + column_] = Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
     ++version_;

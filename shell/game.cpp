@@ -21,10 +21,12 @@ long exhaustedReads = 0;
 int readKeyByte() {
     int key = platform::machine().readKey();
     if (key >= 0) return key;
-    if (!gameOver)
-        throw GameExit{99, "exhausted", "borivel: the keys ran out while the game was still running"};
-    if (++exhaustedReads > 100000)
-        throw GameExit{99, "exhausted", "borivel: the keys ran out and the game keeps asking for more"};
+    auto ranOut = [](const char* what) {
+        return GameExit{99, "exhausted", std::string("borivel: the keys ran out ") + what + " (room " +
+                                             std::to_string(currentRoom) + ")"};
+    };
+    if (!gameOver) throw ranOut("while the game was still running");
+    if (++exhaustedReads > 100000) throw ranOut("and the game keeps asking for more");
     return 13;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,7 @@ struct Options {
     bool seedGiven = false;
     std::uint32_t seed = 0;
     std::vector<std::string> windowArgs;
+    std::string usage;  // the first usage error, reported once the outputs are known
 };
 
 const char* const Usage =
@@ -65,9 +67,12 @@ const char* const Usage =
 
 const char* const Settings = "\nSetting: BORIVEL_PASSPHRASE, the word that ends the fake DOS prompt.\n";
 
-[[noreturn]] void usageError(const std::string& message) {
-    std::cerr << "borivel: " << message << " (try --help)\n";
-    std::exit(64);
+// Options are read to the end even after a bad one, so that the run can
+// still leave its transcript, state file and screenshot; the first error is
+// the one reported.
+std::string* usageSlot = nullptr;
+void usageError(const std::string& message) {
+    if (usageSlot && usageSlot->empty()) *usageSlot = message;
 }
 
 // A window option at argv[i] is checked here and kept for the window;
@@ -80,7 +85,10 @@ bool windowOption(int argc, char** argv, int& i, std::vector<std::string>& windo
     std::string error;
     switch (platform::parseWindowOption(args, at, ignored, error)) {
     case platform::WindowOptionResult::NotMine: return false;
-    case platform::WindowOptionResult::Bad: usageError(error);
+    case platform::WindowOptionResult::Bad:
+        usageError(error);
+        i = static_cast<int>(std::min(at, args.size() - 1));
+        return true;
     case platform::WindowOptionResult::Taken: break;
     }
     for (std::size_t k = static_cast<std::size_t>(i); k <= at; ++k) windowArgs.push_back(args[k]);
@@ -95,8 +103,12 @@ bool windowOption(int argc, char** argv, int& i, std::vector<std::string>& windo
 
 Options parseOptions(int argc, char** argv) {
     Options o;
+    usageSlot = &o.usage;
     auto value = [&](int& i, const std::string& name) -> std::string {
-        if (i + 1 >= argc) usageError("option " + name + " needs a value");
+        if (i + 1 >= argc) {
+            usageError("option " + name + " needs a value");
+            return {};
+        }
         return argv[++i];
     };
     for (int i = 1; i < argc; ++i) {
@@ -114,7 +126,10 @@ Options parseOptions(int argc, char** argv) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--clock") {
             o.clock = value(i, a);
-            if (o.clock != "real" && o.clock != "virtual") usageError("--clock takes real or virtual, not '" + o.clock + "'");
+            if (o.clock != "real" && o.clock != "virtual") {
+                usageError("--clock takes real or virtual, not '" + o.clock + "'");
+                o.clock.clear();
+            }
         } else if (a == "--keys") { o.keys = value(i, a); o.keysGiven = true; }
         else if (a == "--transcript") o.transcript = value(i, a);
         else if (a == "--screenshot") o.screenshot = value(i, a);
@@ -124,12 +139,16 @@ Options parseOptions(int argc, char** argv) {
             std::string s = value(i, a);
             char* end = nullptr;
             unsigned long long n = std::strtoull(s.c_str(), &end, 10);
-            if (s.empty() || *end || s[0] == '-' || n > 0xFFFFFFFFull) usageError("--seed takes a number from 0 to 4294967295, not '" + s + "'");
+            if (s.empty() || *end || s[0] == '-' || n > 0xFFFFFFFFull) {
+                usageError("--seed takes a number from 0 to 4294967295, not '" + s + "'");
+                continue;
+            }
             o.seed = static_cast<std::uint32_t>(n);
             o.seedGiven = true;
         }
         else if (!windowOption(argc, argv, i, o.windowArgs)) usageError("unknown option '" + a + "'");
     }
+    usageSlot = nullptr;
     return o;
 }
 
@@ -179,46 +198,64 @@ platform::IndexedImage screenImage() {
     return image;
 }
 
-}  // namespace
+// A failure found before the game runs: status 64, one line naming the cause.
+[[noreturn]] void usageFailure(const std::string& message) {
+    throw GameExit{64, "error 64", "borivel: " + message + " (try --help)"};
+}
 
-int main(int argc, char** argv) {
-    Options options = parseOptions(argc, argv);
-    if (const char* word = std::getenv("BORIVEL_PASSPHRASE"); word && *word) setPassphrase(word);
+// What every run leaves behind, whatever its status: the transcript's END
+// line, the state file and the screenshot.
+void writeExitFiles(const Options& options, const std::string& reason, long long delayMs) {
+    if (!transcript::enabled() && !options.transcript.empty()) transcript::open(options.transcript);
+    transcript::line("END|" + reason + "|" + std::to_string(delayMs));
+    transcript::close();
+    if (!options.state.empty()) {
+        std::ofstream out(options.state, std::ios::binary | std::ios::trunc);
+        out << gameStateJson();
+    }
+    if (!options.screenshot.empty()) {
+        std::string error = platform::writePng(options.screenshot, screenImage());
+        if (!error.empty()) std::cerr << "borivel: " << error << "\n";
+    }
+}
+
+// Everything from the checks of the options to the closing pictures; a
+// failure leaves by GameExit.
+void run(Options& options, std::unique_ptr<platform::Machine>& machine) {
+    picturePrefix.clear();
+    resetGameState();
+    if (!options.usage.empty()) usageFailure(options.usage);
 
     // Every output file is checked before the game starts, so that a long
     // session never ends in a file that cannot be written.
     for (const std::string* out : {&options.transcript, &options.screenshot, &options.state})
-        if (!out->empty() && !writable(*out)) usageError("cannot write '" + *out + "'");
+        if (!out->empty() && !writable(*out)) usageFailure("cannot write '" + *out + "'");
+    if (!options.transcript.empty()) transcript::open(options.transcript);
 
     std::unique_ptr<platform::KeyFileSource> keys;
     if (options.keysGiven || options.headless) {
         std::string path = options.keysGiven ? options.keys : "-";
         std::string text, error;
-        if (!readWhole(path, text)) usageError("cannot read the key file '" + path + "'");
+        if (!readWhole(path, text)) usageFailure("cannot read the key file '" + path + "'");
         auto events = platform::parseKeyFile(text, error);
-        if (!events) usageError("key file '" + path + "': " + error);
+        if (!events) usageFailure("key file '" + path + "': " + error);
         keys = std::make_unique<platform::KeyFileSource>();
         keys->events = std::move(*events);
     }
 
     std::string startStateText;
     if (!options.startState.empty() && !readWhole(options.startState, startStateText))
-        usageError("cannot read the start state '" + options.startState + "'");
+        usageFailure("cannot read the start state '" + options.startState + "'");
 
     if (options.data.empty()) {
         std::string searched;
         options.data = findDataFolder(searched);
-        if (options.data.empty()) {
-            std::cerr << "borivel: no picture folder found (c0100.cds); searched: " << searched << "\n";
-            return 2;
-        }
+        if (options.data.empty())
+            throw GameExit{2, "error 2", "borivel: no picture folder found (c0100.cds); searched: " + searched};
     }
     platform::setDataFolder(options.data == "." ? "" : options.data);
 
-    if (!options.transcript.empty()) transcript::open(options.transcript);
-
     bool realClock = options.clock.empty() ? !options.headless : options.clock == "real";
-    std::unique_ptr<platform::Machine> machine;
     if (options.headless) {
         machine = std::make_unique<platform::Machine>(std::move(keys), realClock);
     } else {
@@ -227,13 +264,11 @@ int main(int argc, char** argv) {
         machine = makeWindowMachine(options.windowArgs, std::move(keys), realClock, error);
         if (!machine) {
             std::cout << "CGA: " << error << std::endl;
-            transcript::line("END|error 1|0");
-            return 1;
+            throw GameExit{1, "error 1", "borivel: the graphics could not be started: " + error};
         }
 #else
         std::cout << "CGA: this build has no window support; use --headless" << std::endl;
-        transcript::line("END|error 1|0");
-        return 1;
+        throw GameExit{1, "error 1", "borivel: the graphics could not be started: no window support"};
 #endif
     }
     platform::setMachine(machine.get());
@@ -242,19 +277,29 @@ int main(int argc, char** argv) {
         if (!error.empty()) throw GameExit{64, "error 64", "borivel: " + error};
     };
 
-    picturePrefix.clear();
-    resetGameState();
     platform::seedRandom(options.seedGiven ? options.seed
                                            : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
+    if (!options.startState.empty()) {
+        // A start state that names no room starts where the game does.
+        currentRoom = 44;
+        std::string error = loadGameStateJson(startStateText);
+        if (!error.empty()) throw GameExit{64, "error 64", "borivel: start state '" + options.startState + "': " + error};
+    }
+    playGame(!options.startState.empty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = parseOptions(argc, argv);
+    if (const char* word = std::getenv("BORIVEL_PASSPHRASE"); word && *word) setPassphrase(word);
+
+    std::unique_ptr<platform::Machine> machine;
     int status = 0;
     std::string reason;
     try {
-        if (!options.startState.empty()) {
-            std::string error = loadGameStateJson(startStateText);
-            if (!error.empty()) throw GameExit{64, "error 64", "borivel: start state '" + options.startState + "': " + error};
-        }
-        playGame(!options.startState.empty());
+        run(options, machine);
         reason = gameWon ? "won" : "over";
     } catch (const GameExit& e) {
         status = e.status;
@@ -269,16 +314,7 @@ int main(int argc, char** argv) {
         std::cerr << "borivel: out of memory\n";
     }
 
-    transcript::line("END|" + reason + "|" + std::to_string(machine->totalDelayMs()));
-    transcript::close();
-    if (!options.state.empty()) {
-        std::ofstream out(options.state, std::ios::binary | std::ios::trunc);
-        out << gameStateJson();
-    }
-    if (!options.screenshot.empty()) {
-        std::string error = platform::writePng(options.screenshot, screenImage());
-        if (!error.empty()) std::cerr << "borivel: " << error << "\n";
-    }
+    writeExitFiles(options, reason, machine ? machine->totalDelayMs() : 0);
     platform::setMachine(nullptr);
     return status;
 }

@@ -2,6 +2,8 @@
 // its return, the editor's keys, and the ways to quit.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "harness.h"
 #include "platform/png_io.h"
 
@@ -42,6 +44,15 @@ TEST(Opening, FakeDosPromptHidesAndRestoresTheGame) {
         for (int x = 0; x < 320; ++x)
             ASSERT_EQ(after.pixels[y * 320 + x], before.pixels[y * 320 + x]) << x << "," << y;
     EXPECT_TRUE(bottomAreaEmpty(after));
+}
+
+TEST(Opening, PassphraseSettingIsTypedAsTheLineIs) {
+    // A word set in lower case or with accents is still typed in any case.
+    setenv("BORIVEL_PASSPHRASE", "sésame", 1);
+    PlayResult r = play(titleKeys() + "Q\nzephuki\nSESAME\nQUITTER JEU\n\n");
+    unsetenv("BORIVEL_PASSPHRASE");
+    EXPECT_EQ(r.status, 0) << r.dump();
+    EXPECT_TRUE(r.inOrder({"C>zephuki", "C>SESAME", "C|A:\\> ", ">QUITTER JEU"})) << r.dump();
 }
 
 TEST(Opening, QNotAloneIsNotThePrompt) {

@@ -2,7 +2,9 @@
 // check and the commands that work everywhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "parser/vocabulary.h"
 #include "harness.h"
@@ -10,6 +12,7 @@
 #include "platform/machine.h"
 #include "parser/words.h"
 #include "shell/state.h"
+#include "world/room.h"
 
 namespace {
 
@@ -210,5 +213,64 @@ TEST(Vocabulary, TablesKeepTheirShape) {
                 EXPECT_EQ(words, i == 1 ? 2 : 5) << i;
             }
         }
+    }
+}
+
+TEST(RoomTable, EveryNumberButThirtyNineHasARoutine) {
+    for (int room = 0; room <= 62; ++room) EXPECT_EQ(roomRoutine(room) != nullptr, room != 39) << room;
+    EXPECT_EQ(roomRoutine(63), nullptr);
+}
+
+TEST(GlobalCommands, EveryBranchAnswersWithItsText) {
+    struct Case { const char* state; const char* command; std::vector<std::string> answer; } cases[] = {
+        {"", "OUVRIR TALISMAN", {"1|QUEL TALISMAN ?"}},
+        {R"("hasTalisman": true)", "OUVRIR TALISMAN",
+         {"1|CE TALISMAN EST ENCORE ENVOUTE ET SEUL...", "2|MUSONDA PEUT DETRUIRE CE MALEFICE..."}},
+        {"", "ALLER ASPIRATEUR", {"1|IL EST EN PANNE"}},
+        {"", "DEMANDER JETON", {"1|ALLEZ LA TAPER..."}},
+        {R"("hasLetter": true, "previousRoom": 0)", "LIRE ADRESSE", {"1|JE LIRAI A MON AISE A LA MAISON..."}},
+        {R"("hasLetter": true, "previousRoom": 54)", "LIRE ADRESSE", {"1|VOUS N'AVEZ PAS VOS LUNETTES..."}},
+        {R"("hasLetter": true, "previousRoom": 18, "hasGlasses": true)", "LIRE ADRESSE", {"1|C'EST LA VOTRE..."}},
+        {R"("envelopeOpened": true, "hasGlasses": true)", "LIRE LETTRE", {"1|JE LIRAI A MON AISE A LA MAISON..."}},
+        {"", "LIRE LETTRE", {"1|VOUS N'AVEZ PAS VOS LUNETTES..."}},
+        {R"("hasAnnex": true, "hasGlasses": true)", "LIRE ANNEXE", {"1|JE LIRAI A MON AISE A LA MAISON..."}},
+        {R"("hasMap": true)", "VOIR CARTE", {"1|VOUS N'AVEZ PAS VOS LUNETTES..."}},
+        {R"("hasPlan": true)", "LIRE PLAN", {"1|VOUS N'AVEZ PAS VOS LUNETTES..."}},
+        {R"("hasJacket": true)", "VOIR DOUBLURE", {"1|UN PAPIER EST COUSU DANS LA DOUBLURE..."}},
+        {"", "VOIR DOUBLURE", {"1|JE N'AI PAS DE DOUBLURE...", "2|JE FAIS MES CASCADES MOI-MEME !"}},
+        {"", "DECOUDRE DOUBLURE", {"1|JE N'AI PAS DE DOUBLURE..."}},
+        {R"("hasPermit": true, "hasGlasses": true)", "LIRE PAPIER",
+         {"1|C'EST UN PERMIS DE NAVIGATION ENTRE", "2|MBAZA ET MAKINA..."}},
+        {R"("hasPermit": true)", "VOIR PAPIER", {"1|JE VOIS TROUBLE SANS LUNETTES..."}},
+        {R"("hasJacket": true)", "LIRE PAPIER", {"1|LUNETTES OU PAS, A TRAVERS LE TISSU,", "2|CELA VA ETRE DIFFICILE..."}},
+        {"", "LIRE PAPIER", {"1|QUEL PAPIER ?"}},
+        {R"("hasBottle": true, "bottleEmpty": true)", "VIDER BOUTEILLE", {"1|ELLE EST VIDE !"}},
+        {R"("hasBottle": true, "bottleHoldsAlcohol": true)", "VIDER BOUTEILLE", {"1|ON NE GASPILLE PAS L'ALCOOL, NON MAIS !"}},
+        {R"("hasBottle": true, "bottleHoldsMilk": true)", "VIDER BOUTEILLE", {"P|i2001|3,72", "1|TOUT CE TRAVAIL POUR RIEN..."}},
+        {"", "BOIRE ALCOOL", {"1|VOUS NE TENEZ PAS LA BOISSON..."}},
+        {R"("bottleHoldsAlcohol": true)", "VOIR BOUTEILLE", {"1|ELLE CONTIENT UN ALCOOL TROUBLE..."}},
+        {R"("bottleEmpty": true)", "VOIR BOUTEILLE", {"1|ELLE EST VIDE..."}},
+        {R"("bottleHoldsMilk": true)", "VOIR BOUTEILLE", {"1|LE LAIT, C'EST PAS LAID !"}},
+        {"", "VOIR BOUTEILLE", {"1|BOUTEILLE OU FIOLE ?"}},
+        {R"("hasSuitcase": true)", "VOIR VALISE", {"1|ELLE EST CADENASSEE..."}},
+        {R"("currentRoom": 54)", "VOIR VALISE", {"1|ELLE APPARTIENT A UN DE VOS AMIS..."}},
+        {R"("currentRoom": 0)", "VOIR VALISE", {"1|ELLE N'EST PAS A VOUS..."}},
+        {R"("currentRoom": 0, "corpseInStand": false)", "VOIR VALISE", {"1|OU CA ?"}},
+        {R"("hasTalisman": true)", "VOIR TALISMAN", {"1|UNE TETE DE LION..."}},
+        {"", "VOIR TALISMAN", {"1|QUEL TALISMAN ?"}},
+        {R"("hasCandle": true)", "ALLUMER BOUGIE", {"1|IMPOSSIBLE..."}},
+        {"", "ETEINDRE BOUGIE", {"1|ELLE N'EST PAS ALLUMEE..."}},
+    };
+    for (const Case& c : cases) {
+        // Away from home unless the case names a room: the avenue sets no previous room.
+        std::string state = std::string("{") + (std::string(c.state).find("currentRoom") == std::string::npos
+                                                    ? R"("currentRoom": 38)" + std::string(*c.state ? ", " : "")
+                                                    : "") +
+                            c.state + "}";
+        PlayResult r = playFrom(state, std::string(c.command) + "\nx\\\n");
+        auto at = std::find(r.lines.begin(), r.lines.end(), std::string(">") + c.command);
+        ASSERT_NE(at, r.lines.end()) << state << "\n" << r.dump();
+        std::vector<std::string> answer(at + 1, std::min(r.lines.end(), at + 1 + static_cast<long>(c.answer.size())));
+        EXPECT_EQ(answer, c.answer) << c.command << " " << state;
     }
 }

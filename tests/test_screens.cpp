@@ -3,9 +3,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "harness.h"
 #include "platform/png_io.h"
@@ -36,6 +38,12 @@ TEST(TitleScreens, ExtraPictureBeforeTheFirstRoom) {
     EXPECT_TRUE(with.inOrder({"P|c0140|0,0", "P|c0160|75,2", "@ROOM 44"})) << with.dump();
     PlayResult without = play(titleKeys(false));
     EXPECT_FALSE(without.saw("P|c0160|75,2"));
+}
+
+TEST(TitleScreens, AStartStateWithoutARoomStartsAtHome) {
+    PlayResult r = playFrom(R"({"hasKnife": true})", "VOIR\n");
+    EXPECT_TRUE(r.inOrder({"@ROOM 44", ">VOIR"})) << r.dump();
+    EXPECT_FALSE(r.saw("P|c0100|0,0"));
 }
 
 TEST(EndScreens, DeathShowsItsLinesCutTo40AndTheClosingPicture) {
@@ -113,6 +121,8 @@ TEST(Exits, StatusesAndMessages) {
     std::ofstream(keysFile) << "x\n";
     struct Case { std::vector<std::string> args; std::string startState; int status; const char* needle; } cases[] = {
         {{"--bogus"}, "", 64, "--bogus"},
+        {{"--bogus", "--clock", "slow"}, "", 64, "--bogus"},
+        {{"--seed"}, "", 64, "--seed needs a value"},
         {{"--clock", "slow"}, "", 64, "slow"},
         {{"--seed", "-3"}, "", 64, "-3"},
         {{"--data", empty}, "", 2, "c0100"},
@@ -128,6 +138,11 @@ TEST(Exits, StatusesAndMessages) {
         EXPECT_EQ(r.status, c.status) << c.needle << "\n" << r.dump();
         EXPECT_NE(r.errors.find(c.needle), std::string::npos) << r.errors;
         EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1) << r.errors;
+        // Whatever the status, the run leaves its END line and its state.
+        if (c.needle != std::string("t.txt")) {
+            EXPECT_EQ(r.end(), "END|error " + std::to_string(c.status) + "|0") << c.needle << "\n" << r.dump();
+        }
+        EXPECT_TRUE(r.flag("talismanCursed")) << c.needle << "\n" << r.state;
     }
 }
 
@@ -135,11 +150,15 @@ TEST(Exits, KeyFileProblems) {
     PlayResult unknown = play("{NOPE}\n");
     EXPECT_EQ(unknown.status, 64);
     EXPECT_NE(unknown.errors.find("{NOPE}"), std::string::npos);
+    EXPECT_EQ(unknown.end(), "END|error 64|0");
     PlayResult missing = play("", {.args = {"--keys", "/nonexistent/keys.txt"}});
     EXPECT_EQ(missing.status, 64);
+    EXPECT_EQ(missing.end(), "END|error 64|0");
     PlayResult exhausted = play("x\\\n");
     EXPECT_EQ(exhausted.status, 99);
     EXPECT_EQ(exhausted.end(), "END|exhausted|0");
+    PlayResult inRoom = play(titleKeys() + "VOIR\n");
+    EXPECT_NE(inRoom.errors.find("room 44"), std::string::npos) << inRoom.errors;
 }
 
 TEST(Exits, MissingAndBrokenPictures) {
@@ -158,11 +177,14 @@ TEST(Exits, MissingAndBrokenPictures) {
 TEST(Exits, NoDisplayMeansNoGraphics) {
     std::string out = freshFolder("nodisplay") + "/out.txt";
     int status = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(BORIVEL_BINARY) +
-                              " --data " + pictureFolder() + " </dev/null >" + out + " 2>/dev/null")
+                              " --data " + pictureFolder() + " </dev/null >" + out + " 2>" + out + ".err")
                                  .c_str());
     EXPECT_EQ(WEXITSTATUS(status), 1);
     std::ifstream in(out);
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(line.rfind("CGA: ", 0), 0u) << line;
+    std::ifstream err(out + ".err");
+    std::string errors((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
 }

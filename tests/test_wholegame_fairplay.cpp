@@ -1,7 +1,6 @@
-// Words a new player tries first, at the places where the game's answer
-// sends him the wrong way today. Each case names the answer that misleads;
-// the test is disabled until the nudges land (docs/faults.md lists who
-// changes what), then it keeps them.
+// Words a new player tries first, at places where the game's answer once
+// sent him the wrong way. Each case names the answer that misled; the game
+// now gives a nudge instead, and this keeps it so.
 #include <gtest/gtest.h>
 
 #include <string>
