@@ -34,8 +34,8 @@
 namespace {
 
 // Virtual time the game may spend between two key reads (the longest
-// answers, the credits, are well under it).
-constexpr long long KeyBoundMs = 60000;
+// answers, the credits with clicks, take under 2 s).
+constexpr long long KeyBoundMs = 20000;
 // Real time without a key read after which the soak is called hung.
 constexpr int HangSeconds = 30;
 constexpr long KeysPerGame = 3000;
@@ -96,6 +96,7 @@ const StartState Starts[] = {
     {"musonda", R"({"currentRoom": 52, "previousRoom": 54, "soundChoice": "N", "hasPipe": true, "hasTalisman": true,
        "objectCount": 2})"},
     {"crater", R"({"currentRoom": 60, "previousRoom": 54, "soundChoice": "N", "caveSpotted": true, "objectCount": 0})"},
+    {"win", R"({"currentRoom": 62, "previousRoom": 58, "soundChoice": "O", "hasSmallKey": true, "objectCount": 3})"},
     {"volcano", R"({"currentRoom": 28, "previousRoom": 54, "soundChoice": "N", "hasGlasses": true, "hasTalisman": true,
        "hasPipe": true, "cagesOpened": true, "birdGuides": true, "objectCount": 5})"},
 };
@@ -263,6 +264,8 @@ protected:
 };
 
 std::atomic<long> progress{0};
+long long longestAnswerMs = 0;  // the most virtual time spent between two key reads
+int longestAnswerRoom = 0;
 bool roomsSeen[64] = {};
 
 class SoakKeys : public platform::KeySource {
@@ -287,6 +290,10 @@ public:
             if (lastLines.size() > 12) lastLines.pop_front();
         }
         given.push_back(key);
+        if (machine->totalDelayMs() - machine->lastKeyMs > longestAnswerMs) {
+            longestAnswerMs = machine->totalDelayMs() - machine->lastKeyMs;
+            longestAnswerRoom = currentRoom;
+        }
         machine->lastKeyMs = machine->totalDelayMs();
         return platform::KeyEvent{key, {}};
     }
@@ -446,6 +453,8 @@ TEST(Soak, RandomKeysKeepTheInvariants) {
             ++roomCount;
         }
     std::printf("  %d rooms reached:%s\n", roomCount, rooms.c_str());
+    std::printf("  longest answer: %lld ms of virtual time (room %d), bound %lld ms\n", longestAnswerMs, longestAnswerRoom,
+                KeyBoundMs);
     std::printf("  %zu commands of the rooms among the lines typed\n", commandsOfTheRooms().size());
     for (std::size_t i = 0; i < std::size(Starts); ++i) std::printf("  from %-9s %ld keys\n", Starts[i].name, keysPerStart[i]);
     if (!failures.empty()) std::printf("  replay files in %s\n", outFolder.c_str());

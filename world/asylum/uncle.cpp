@@ -209,6 +209,8 @@ bool uncleRoomCommand() {
         {"PRENDRE OREILLER", "IL SENT LE TABAC ET LE VIEUX FOU..."},
         {"DEFAIRE LIT", "IL N'EST DEJA PAS BIEN FAIT..."},
         {"VOIR ARMOIRE", "UNE VIEILLE ARMOIRE EN CHENE..."},
+        // The funnel on the bed is the madmen's hat: a nudge for the player.
+        {"VOIR ENTONNOIR", "UN BEAU CHAPEAU POUR UN FOU..."},
     };
     if (madmanCommand() || wardrobeCommand() || chestCommand()) return true;
     if (tryMove("N", 56) || tryMove("S", 43)) return true;
