@@ -47,6 +47,17 @@ const Attempt attempts[] = {
     {"the cassette at home: in the treasure hall ECOUTER CASSETTE was the word for the deck",
      R"({"currentRoom":44,"hasTreasure":true,"cassetteInDeck":true,"cassetteFirstSide":true})",
      "ECOUTER CASSETTE\n", "1|VOUS N'ENTENDEZ RIEN DE SPECIAL..."},
+    // From a blind play-test: the words tried first where nothing helped.
+    {"the letter's page, which has no exit", R"({"currentRoom":29,"previousRoom":54})", "QUITTER LETTRE\n",
+     "1|POUR ALLER OU ?"},
+    {"hanging up the telephone with one word", R"({"currentRoom":44})", "RACCROCHER\n",
+     "1|METTEZ-VOUS A TABLE !"},
+    {"watering the greenhouse's plants", R"({"currentRoom":50})", "ARROSER PLANTES\n",
+     "1|GARDEZ VOTRE EAU POUR LES PLANTES..."},
+    {"the aunt's ear trumpet in the picture", R"({"currentRoom":58})", "VOIR CORNET\n",
+     "1|RIEN DE SPECIAL A SIGNALER..."},
+    {"the funnel on the uncle's bed", R"({"currentRoom":30})", "VOIR ENTONNOIR\n",
+     "1|RIEN DE SPECIAL A SIGNALER..."},
 };
 
 TEST(FairPlay, NaturalWordsGetANudgeNotAWrongTurn) {
