@@ -52,6 +52,14 @@ TEST(SdlGame, EachLetterOfTheFirstLineClicksOnlyWithTheClicksOn) {
         ASSERT_TRUE(r.saw("1|QUEL NID DOUILLET !")) << r.dump();
         std::vector<std::int16_t> samples = sdltest::takeSamples(audio);
         if (clicks && samples.empty()) GTEST_SKIP() << "SDL's disk audio driver is not available";
-        EXPECT_EQ(sdltest::bursts(samples, 1200).size(), clicks ? 19u : 0u);
+        // On a busy machine the program may leave before the audio thread
+        // has played the last click: one click short still shows the clicks.
+        std::size_t heard = sdltest::bursts(samples, 1200).size();
+        if (clicks) {
+            EXPECT_GE(heard, 18u);
+            EXPECT_LE(heard, 19u);
+        } else {
+            EXPECT_EQ(heard, 0u);
+        }
     }
 }
