@@ -9,12 +9,20 @@ constexpr Flavour pageRows[] = {
     {"CASSER LETTRE", "VOUS EN AUREZ BESOIN, GROS MALIN..."},
     {"BRULER LETTRE", "ET LA PREUVE DE L'HERITAGE ?"},
     {"APPRENDRE LETTRE", "VOUS N'AVEZ PAS LA MEMOIRE DES NOMS..."},
-    // Nudges for the reader who wants to put the letter away.
+    {"CHAUFFER LETTRE", "ELLE N'A RIEN A CACHER, ELLE..."},
+};
+
+// Nudges for the reader who wants to put the papers away: the pages and the
+// annex have no exit, only RANGER.
+constexpr Flavour putAwayRows[] = {
     {"QUITTER LETTRE", "RANGEZ-LA, TOUT SIMPLEMENT..."},
     {"FERMER LETTRE", "RANGEZ-LA, TOUT SIMPLEMENT..."},
     {"PLIER LETTRE", "RANGEZ-LA, TOUT SIMPLEMENT..."},
     {"METTRE LETTRE", "RANGEZ-LA, TOUT SIMPLEMENT..."},
-    {"CHAUFFER LETTRE", "ELLE N'A RIEN A CACHER, ELLE..."},
+    {"QUITTER ANNEXE", "RANGEZ-LA, TOUT SIMPLEMENT..."},
+    {"FERMER ANNEXE", "RANGEZ-LA, TOUT SIMPLEMENT..."},
+    {"PLIER ANNEXE", "RANGEZ-LA, TOUT SIMPLEMENT..."},
+    {"METTRE ANNEXE", "RANGEZ-LA, TOUT SIMPLEMENT..."},
 };
 
 constexpr Flavour annexRows[] = {
@@ -92,7 +100,7 @@ void room29() {
     while (stillIn(29)) {
         readCommand();
         if (commandText.empty() || gameOver) continue;
-        if (pageCommands(35) || tryFlavours(pageRows)) continue;
+        if (pageCommands(35) || tryFlavours(pageRows) || tryFlavours(putAwayRows)) continue;
         replyUnknown();
     }
 }
@@ -108,7 +116,7 @@ void room35() {
     while (stillIn(35)) {
         readCommand();
         if (commandText.empty() || gameOver) continue;
-        if (pageCommands(29)) continue;
+        if (pageCommands(29) || tryFlavours(putAwayRows)) continue;
         replyUnknown();
     }
 }
@@ -126,7 +134,7 @@ void room41() {
     while (stillIn(41)) {
         readCommand();
         if (commandText.empty() || gameOver) continue;
-        if (annexCommands() || tryFlavours(annexRows)) continue;
+        if (annexCommands() || tryFlavours(annexRows) || tryFlavours(putAwayRows)) continue;
         replyUnknown();
     }
 }
