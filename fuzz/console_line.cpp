@@ -11,7 +11,7 @@
 #include "parser/cleanup.h"
 #include "parser/globals.h"
 #include "platform/surface.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 255) return 0;

@@ -13,7 +13,8 @@
 #include "platform/files.h"
 #include "platform/surface.h"
 #include "screen/picture.h"
-#include "shell/game.h"
+#include "core/game_exit.h"
+#include "core/keys.h"
 
 namespace {
 

@@ -21,8 +21,9 @@
 #include "parser/words.h"
 #include "screen/picture.h"
 #include "platform/files.h"
-#include "shell/game.h"
-#include "shell/state.h"
+#include "core/game_exit.h"
+#include "core/keys.h"
+#include "core/state.h"
 
 namespace {
 

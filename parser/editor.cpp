@@ -6,9 +6,10 @@
 #include "platform/machine.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
-#include "shell/game.h"
-#include "shell/state.h"
-#include "shell/transcript.h"
+#include "core/game_exit.h"
+#include "core/keys.h"
+#include "core/state.h"
+#include "core/transcript.h"
 
 using platform::screen;
 

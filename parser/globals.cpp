@@ -11,9 +11,10 @@
 #include "screen/inventory.h"
 #include "screen/layout.h"
 #include "screen/picture.h"
-#include "shell/game.h"
-#include "shell/state.h"
-#include "shell/transcript.h"
+#include "core/game_exit.h"
+#include "core/keys.h"
+#include "core/state.h"
+#include "core/transcript.h"
 
 using platform::screen;
 
@@ -102,7 +103,7 @@ const std::string& passphrase() { return passphraseSetting(); }
 void fakeDosPrompt() {
     std::vector<std::uint8_t> saved = screen().getImage(0, 0, 319, 199);
     platform::machine().setTextMode(true);
-    setTextColours(0, 15);
+    platform::console().setColours(0, 15);
     platform::console().clear();
     consoleWrite("A:\\> ");
     std::string line;

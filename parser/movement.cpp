@@ -3,7 +3,7 @@
 #include "platform/random.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 int randomBetween(int low, int high) {
     if (high < low) return low;

@@ -9,7 +9,7 @@
 #include "parser/vocabulary.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 namespace {
 std::array<ShortString<40>, WordTableSize + 1> wordTable;  // words 1 to 27

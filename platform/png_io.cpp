@@ -7,9 +7,6 @@
 
 namespace platform {
 
-const std::uint8_t PaletteRgb[4][3] = {
-    {0x00, 0x00, 0x00}, {0x55, 0xFF, 0xFF}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0xFF}};
-
 namespace {
 struct FileCloser {
     void operator()(std::FILE* f) const { if (f) std::fclose(f); }

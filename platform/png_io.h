@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette.h"
+
 namespace platform {
 
 struct IndexedImage {
@@ -12,8 +14,6 @@ struct IndexedImage {
     std::vector<std::uint8_t> pixels;  // colour 0 to 3, one byte a pixel, row by row
 };
 
-// The RGB of each colour: black, light cyan, light magenta, white.
-extern const std::uint8_t PaletteRgb[4][3];
 
 // Returns an empty string on success, otherwise the reason.
 std::string writePng(const std::string& path, const IndexedImage& image);

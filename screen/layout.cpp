@@ -4,8 +4,8 @@
 
 #include "platform/machine.h"
 #include "platform/surface.h"
-#include "shell/state.h"
-#include "shell/transcript.h"
+#include "core/state.h"
+#include "core/transcript.h"
 
 using platform::screen;
 

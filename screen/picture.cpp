@@ -4,9 +4,10 @@
 
 #include "platform/files.h"
 #include "platform/surface.h"
-#include "shell/game.h"
-#include "shell/state.h"
-#include "shell/transcript.h"
+#include "core/game_exit.h"
+#include "core/keys.h"
+#include "core/state.h"
+#include "core/transcript.h"
 
 int blockWidth(const std::vector<std::uint8_t>& block) {
     return block.size() < 4 ? 0 : (block[0] | (block[1] << 8)) + 1;

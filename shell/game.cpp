@@ -1,5 +1,7 @@
 #include "shell/game.h"
 
+#include "core/keys.h"
+
 #include <string>
 
 #include "platform/machine.h"
@@ -8,37 +10,10 @@
 #include "platform/text_console.h"
 #include "screen/layout.h"
 #include "screen/picture.h"
-#include "shell/state.h"
-#include "shell/transcript.h"
+#include "core/state.h"
+#include "core/transcript.h"
 #include "world/room.h"
 
-namespace {
-// Key reads after the keys ran out in a finished game; a loop that keeps
-// asking past this many is stuck, not finishing.
-long exhaustedReads = 0;
-}
-
-int readKeyByte() {
-    int key = platform::machine().readKey();
-    if (key >= 0) return key;
-    auto ranOut = [](const char* what) {
-        return GameExit{99, "exhausted", std::string("borivel: the keys ran out ") + what + " (room " +
-                                             std::to_string(currentRoom) + ")"};
-    };
-    if (!gameOver) throw ranOut("while the game was still running");
-    if (++exhaustedReads > 100000) throw ranOut("and the game keeps asking for more");
-    return 13;
-}
-
-int readKeyUpper() {
-    int key = readKeyByte();
-    if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
-    return key;
-}
-
-void waitKey() { readKeyByte(); }
-
-void setTextColours(int background, int foreground) { platform::console().setColours(background, foreground); }
 
 void startGraphics() {
     platform::screen().setBackground(Black);

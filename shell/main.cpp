@@ -18,139 +18,19 @@
 
 #include "parser/globals.h"
 #include "platform/files.h"
+#include "platform/frontend.h"
 #include "platform/keyfile.h"
 #include "platform/machine.h"
 #include "platform/png_io.h"
 #include "platform/random.h"
 #include "platform/surface.h"
 #include "shell/game.h"
-#include "shell/state.h"
-#include "shell/transcript.h"
+#include "shell/options.h"
+#include "core/state.h"
+#include "core/transcript.h"
 
-#if __has_include("platform/sdl/window_machine.h")
-#include "platform/sdl/window_machine.h"
-#define BORIVEL_HAS_WINDOW 1
-#endif
 
 namespace {
-
-struct Options {
-    std::string data;
-    bool headless = false;
-    std::string clock;  // "", "real" or "virtual"
-    std::string keys;
-    bool keysGiven = false;
-    std::string transcript;
-    std::string screenshot;
-    std::string state;
-    std::string startState;
-    bool seedGiven = false;
-    std::uint32_t seed = 0;
-    std::vector<std::string> windowArgs;
-    std::string usage;  // the first usage error, reported once the outputs are known
-};
-
-const char* const Usage =
-    "Usage: borivel [options]\n"
-    "A graphical text adventure in French. With no options: the full game in a window.\n"
-    "\n"
-    "  --data DIR           the folder of the picture files (.cds)\n"
-    "  --headless           no window and no sound; keys from --keys or standard input\n"
-    "  --clock real|virtual delays in real time or only counted\n"
-    "  --keys FILE          take the keys from FILE ('-' = standard input)\n"
-    "  --transcript FILE    write every event of the game to FILE\n"
-    "  --screenshot FILE    at exit, write the screen to FILE as PNG\n"
-    "  --state FILE         at exit, write the game state to FILE as JSON\n"
-    "  --start-state FILE   testing aid: start from the variables in FILE, titles skipped\n"
-    "  --seed N             seed the random numbers with N\n"
-    "  --help, --version\n";
-
-const char* const Settings = "\nSetting: BORIVEL_PASSPHRASE, the word that ends the fake DOS prompt.\n";
-
-// Options are read to the end even after a bad one, so that the run can
-// still leave its transcript, state file and screenshot; the first error is
-// the one reported.
-std::string* usageSlot = nullptr;
-void usageError(const std::string& message) {
-    if (usageSlot && usageSlot->empty()) *usageSlot = message;
-}
-
-// A window option at argv[i] is checked here and kept for the window;
-// false when it is no window option at all.
-bool windowOption(int argc, char** argv, int& i, std::vector<std::string>& windowArgs) {
-#ifdef BORIVEL_HAS_WINDOW
-    std::vector<std::string> args(argv, argv + argc);
-    std::size_t at = static_cast<std::size_t>(i);
-    platform::WindowOptions ignored;
-    std::string error;
-    switch (platform::parseWindowOption(args, at, ignored, error)) {
-    case platform::WindowOptionResult::NotMine: return false;
-    case platform::WindowOptionResult::Bad:
-        usageError(error);
-        i = static_cast<int>(std::min(at, args.size() - 1));
-        return true;
-    case platform::WindowOptionResult::Taken: break;
-    }
-    for (std::size_t k = static_cast<std::size_t>(i); k <= at; ++k) windowArgs.push_back(args[k]);
-    i = static_cast<int>(at);
-    return true;
-#else
-    (void)argc, (void)argv, (void)i, (void)windowArgs;
-    return false;
-#endif
-}
-
-
-Options parseOptions(int argc, char** argv) {
-    Options o;
-    usageSlot = &o.usage;
-    auto value = [&](int& i, const std::string& name) -> std::string {
-        if (i + 1 >= argc) {
-            usageError("option " + name + " needs a value");
-            return {};
-        }
-        return argv[++i];
-    };
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--help") {
-            std::cout << Usage;
-#ifdef BORIVEL_HAS_WINDOW
-            std::cout << platform::WindowOptionsHelp;
-#endif
-            std::cout << Settings;
-            std::exit(0);
-        }
-        if (a == "--version") { std::cout << "borivel " BORIVEL_VERSION "\n"; std::exit(0); }
-        if (a == "--data") o.data = value(i, a);
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--clock") {
-            o.clock = value(i, a);
-            if (o.clock != "real" && o.clock != "virtual") {
-                usageError("--clock takes real or virtual, not '" + o.clock + "'");
-                o.clock.clear();
-            }
-        } else if (a == "--keys") { o.keys = value(i, a); o.keysGiven = true; }
-        else if (a == "--transcript") o.transcript = value(i, a);
-        else if (a == "--screenshot") o.screenshot = value(i, a);
-        else if (a == "--state") o.state = value(i, a);
-        else if (a == "--start-state") o.startState = value(i, a);
-        else if (a == "--seed") {
-            std::string s = value(i, a);
-            char* end = nullptr;
-            unsigned long long n = std::strtoull(s.c_str(), &end, 10);
-            if (s.empty() || *end || s[0] == '-' || n > 0xFFFFFFFFull) {
-                usageError("--seed takes a number from 0 to 4294967295, not '" + s + "'");
-                continue;
-            }
-            o.seed = static_cast<std::uint32_t>(n);
-            o.seedGiven = true;
-        }
-        else if (!windowOption(argc, argv, i, o.windowArgs)) usageError("unknown option '" + a + "'");
-    }
-    usageSlot = nullptr;
-    return o;
-}
 
 bool readWhole(const std::string& path, std::string& out) {
     if (path == "-") {
@@ -222,7 +102,6 @@ void writeExitFiles(const Options& options, const std::string& reason, long long
 // Everything from the checks of the options to the closing pictures; a
 // failure leaves by GameExit.
 void run(Options& options, std::unique_ptr<platform::Machine>& machine) {
-    picturePrefix.clear();
     resetGameState();
     if (!options.usage.empty()) usageFailure(options.usage);
 
@@ -232,8 +111,15 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine) {
         if (!out->empty() && !writable(*out)) usageFailure("cannot write '" + *out + "'");
     if (!options.transcript.empty()) transcript::open(options.transcript);
 
+    const platform::FrontEnd* chosen = platform::findFrontEnd(options.frontEnd);
+    if (!chosen) {
+        std::cout << "CGA: this build has no window support; use --headless" << std::endl;
+        throw GameExit{1, "error 1", "borivel: the graphics could not be started: no window support"};
+    }
+    const platform::FrontEnd& frontEnd = *chosen;
+
     std::unique_ptr<platform::KeyFileSource> keys;
-    if (options.keysGiven || options.headless) {
+    if (options.keysGiven || frontEnd.keysFromStandardInput) {
         std::string path = options.keysGiven ? options.keys : "-";
         std::string text, error;
         if (!readWhole(path, text)) usageFailure("cannot read the key file '" + path + "'");
@@ -255,21 +141,15 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine) {
     }
     platform::setDataFolder(options.data == "." ? "" : options.data);
 
-    bool realClock = options.clock.empty() ? !options.headless : options.clock == "real";
-    if (options.headless) {
-        machine = std::make_unique<platform::Machine>(std::move(keys), realClock);
-    } else {
-#ifdef BORIVEL_HAS_WINDOW
-        std::string error;
-        machine = makeWindowMachine(options.windowArgs, std::move(keys), realClock, error);
-        if (!machine) {
-            std::cout << "CGA: " << error << std::endl;
-            throw GameExit{1, "error 1", "borivel: the graphics could not be started: " + error};
-        }
-#else
-        std::cout << "CGA: this build has no window support; use --headless" << std::endl;
-        throw GameExit{1, "error 1", "borivel: the graphics could not be started: no window support"};
-#endif
+    platform::FrontEndRequest request;
+    request.keys = std::move(keys);
+    request.realClock = options.clock.empty() ? frontEnd.realClockByDefault : options.clock == "real";
+    request.args = options.frontEndArgs[frontEnd.name];
+    std::string error;
+    machine = frontEnd.make(request, error);
+    if (!machine) {
+        std::cout << "CGA: " << error << std::endl;
+        throw GameExit{1, "error 1", "borivel: the graphics could not be started: " + error};
     }
     platform::setMachine(machine.get());
     machine->onShot = [](const std::string& path) {

@@ -11,7 +11,7 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "parser/words.h"
-#include "shell/state.h"
+#include "core/state.h"
 #include "world/room.h"
 
 namespace {

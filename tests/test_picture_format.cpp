@@ -14,7 +14,7 @@
 #include "platform/surface.h"
 #include "screen/picture.h"
 #include "shell/game.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "harness.h"
 #include "platform/png_io.h"
 #include "screen/picture.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 namespace fs = std::filesystem;
 

@@ -28,7 +28,7 @@
 #include "platform/random.h"
 #include "platform/surface.h"
 #include "shell/game.h"
-#include "shell/state.h"
+#include "core/state.h"
 #include "world/room.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "parser/words.h"
-#include "shell/state.h"
+#include "core/state.h"
 #include "tests/harness.h"
 #include "world/town/town.h"
 

@@ -1,6 +1,6 @@
 #include "world/room.h"
 
-#include "shell/endings.h"
+#include "world/endings/endings.h"
 #include "world/regions.h"
 
 bool tryCommand(std::string_view command, std::string_view reply1, std::string_view reply2) {

@@ -10,8 +10,9 @@
 #include "screen/inventory.h"
 #include "screen/layout.h"
 #include "screen/picture.h"
-#include "shell/game.h"
-#include "shell/state.h"
+#include "core/game_exit.h"
+#include "core/keys.h"
+#include "core/state.h"
 
 // If commandText is command: prints reply1 on line 1 and reply2 (when not
 // empty) on line 2, and returns true.

@@ -1,4 +1,5 @@
 #include "platform/sdl/window_machine.h"
+#include "platform/sdl/frontend.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <iostream>
 
 #include "platform/font.h"
+#include "platform/palette.h"
 #include "platform/png_io.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/view.h"
@@ -24,16 +26,6 @@ constexpr std::int64_t FrameMs = 16;
 // the sound device is closed.
 constexpr std::int64_t SpeakerRestMs = 3000;
 
-// The sixteen colours of the CGA text mode, as ARGB.
-constexpr std::uint32_t TextPalette[16] = {
-    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
-    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
-};
-
-std::uint32_t graphicsColour(int index) {
-    const std::uint8_t* rgb = PaletteRgb[index & 3];
-    return 0xFF000000u | (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
-}
 
 // The window's first size: the scale asked for, or the largest of 3, 2 and
 // 1 times 320x240 that fits on the display.
@@ -317,7 +309,7 @@ bool WindowMachine::refreshSource() {
         if (!modeChanged && screen().version() == shownScreen_) return false;
         source_.resize(static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
         const std::uint8_t* pixels = screen().pixels();
-        const std::uint32_t colours[4] = {graphicsColour(0), graphicsColour(1), graphicsColour(2), graphicsColour(3)};
+        const std::uint32_t colours[4] = {screenArgb(0), screenArgb(1), screenArgb(2), screenArgb(3)};
         for (std::size_t i = 0; i < source_.size(); ++i) source_[i] = colours[pixels[i] & 3];
         shownScreen_ = screen().version();
     }
@@ -396,6 +388,20 @@ std::unique_ptr<Machine> makeWindowMachine(const std::vector<std::string>& args,
         if (result != WindowOptionResult::Taken) return nullptr;
     }
     return makeWindowMachine(options, std::move(keys), realClock, error);
+}
+
+OptionResult parseWindowFrontEndOption(const std::vector<std::string>& args, std::size_t& i, std::string& error) {
+    WindowOptions ignored;
+    switch (parseWindowOption(args, i, ignored, error)) {
+    case WindowOptionResult::NotMine: return OptionResult::NotMine;
+    case WindowOptionResult::Bad: return OptionResult::Bad;
+    case WindowOptionResult::Taken: break;
+    }
+    return OptionResult::Taken;
+}
+
+std::unique_ptr<Machine> makeWindowFrontEnd(FrontEndRequest& request, std::string& error) {
+    return makeWindowMachine(request.args, std::move(request.keys), request.realClock, error);
 }
 
 }  // namespace platform

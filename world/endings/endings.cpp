@@ -1,4 +1,4 @@
-#include "shell/endings.h"
+#include "world/endings/endings.h"
 
 #include "platform/surface.h"
 #include "world/room.h"

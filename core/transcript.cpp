@@ -1,4 +1,4 @@
-#include "shell/transcript.h"
+#include "core/transcript.h"
 
 #include <cstdio>
 

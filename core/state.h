@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/short_string.h"
+#include "core/short_string.h"
 
 using Bool = bool;
 using Byte = std::uint8_t;

@@ -1,0 +1,33 @@
+#include "core/keys.h"
+
+#include <string>
+
+#include "core/game_exit.h"
+#include "core/state.h"
+#include "platform/machine.h"
+
+namespace {
+// Key reads after the keys ran out in a finished game; a loop that keeps
+// asking past this many is stuck, not finishing.
+long exhaustedReads = 0;
+}  // namespace
+
+int readKeyByte() {
+    int key = platform::machine().readKey();
+    if (key >= 0) return key;
+    auto ranOut = [](const char* what) {
+        return GameExit{99, "exhausted", std::string("borivel: the keys ran out ") + what + " (room " +
+                                             std::to_string(currentRoom) + ")"};
+    };
+    if (!gameOver) throw ranOut("while the game was still running");
+    if (++exhaustedReads > 100000) throw ranOut("and the game keeps asking for more");
+    return 13;
+}
+
+int readKeyUpper() {
+    int key = readKeyByte();
+    if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+    return key;
+}
+
+void waitKey() { readKeyByte(); }
