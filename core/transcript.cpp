@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/keyfile.h"
+#include "platform/machine.h"
 
 namespace transcript {
 
@@ -18,12 +19,15 @@ bool open(const std::string& path) {
 bool enabled() { return file != nullptr; }
 
 void line(std::string_view text) {
+    platform::machine().gameEvent(text);
     if (!file) return;
     std::string out = platform::cp437ToUtf8(std::string(text));
     out += '\n';
     std::fwrite(out.data(), 1, out.size(), file);
     std::fflush(file);
 }
+
+void note(std::string_view text) { platform::machine().gameEvent(text); }
 
 void close() {
     if (file) std::fclose(file);

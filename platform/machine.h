@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/keyfile.h"
 
@@ -35,6 +36,13 @@ public:
     // Text mode shows the text console instead of the graphics screen.
     virtual void setTextMode(bool on) { textMode_ = on; }
     bool textMode() const { return textMode_; }
+
+    // What the game reports as it plays, for the front ends that show it
+    // otherwise than in pixels (the terminal, the browser's reader and log):
+    // every transcript line as it happens (code page 437 text, before the
+    // file's UTF-8), and the notes that the transcript file does not keep.
+    // The window and the headless run ignore them.
+    virtual void gameEvent(std::string_view /*line*/) {}
 
     // Called for {SHOT FILE} in a key file; set by the shell.
     std::function<void(const std::string&)> onShot;
