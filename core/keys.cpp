@@ -4,15 +4,15 @@
 
 #include "core/game_exit.h"
 #include "core/state.h"
+#include "core/transcript.h"
 #include "platform/machine.h"
 
 namespace {
 // Key reads after the keys ran out in a finished game; a loop that keeps
 // asking past this many is stuck, not finishing.
 long exhaustedReads = 0;
-}  // namespace
 
-int readKeyByte() {
+int readAnyKey() {
     int key = platform::machine().readKey();
     if (key >= 0) return key;
     auto ranOut = [](const char* what) {
@@ -24,10 +24,19 @@ int readKeyByte() {
     return 13;
 }
 
-int readKeyUpper() {
-    int key = readKeyByte();
-    if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
-    return key;
+int upper(int key) { return key >= 'a' && key <= 'z' ? key - ('a' - 'A') : key; }
+}  // namespace
+
+int readKeyByte() {
+    transcript::note(platform::machine().textMode() ? "K|console" : "K|key");
+    return readAnyKey();
+}
+
+int readKeyUpper() { return upper(readKeyByte()); }
+
+int readTypedKeyUpper() {
+    transcript::note("K|line");
+    return upper(readAnyKey());
 }
 
 void waitKey() { readKeyByte(); }

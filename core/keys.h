@@ -4,6 +4,10 @@
 // Waits for one key and discards it.
 void waitKey();
 // Reads one key byte (blocking); the game ends when the key file runs out
-// while the game is still on.
+// while the game is still on. The machine hears first what kind of read it
+// is: one key on the graphics screen, or a key of the DOS console's line.
 int readKeyByte();
 int readKeyUpper();
+// The next key of a line that the player types into the line editor, in
+// capitals; the machine hears that a typed line is being read.
+int readTypedKeyUpper();

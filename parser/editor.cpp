@@ -37,7 +37,7 @@ void lineEditor() {
             screen().outText("_");
             screen().moveTo(x, y);
         }
-        key = readKeyUpper();
+        key = readTypedKeyUpper();
         if (!started) {
             // The first key of a line clears the prompt and the last answers.
             screen().setFill(platform::FillStyle::Solid, Black);

@@ -41,6 +41,7 @@ void showOverRoom(const char* picture) {
     showPicture(picture, 75, 2);
     waitKey();
     screen().putImage(75, 2, saved.data(), saved.size());
+    transcript::note("B|");
     commandText.clear();
 }
 

@@ -42,6 +42,22 @@ public:
     // every transcript line as it happens (code page 437 text, before the
     // file's UTF-8), and the notes that the transcript file does not keep.
     // The window and the headless run ignore them.
+    //
+    // The notes, one event each, in the same "LETTER|..." form:
+    //   K|line           the line editor waits for the next key of a typed
+    //                    line (before each of its key reads)
+    //   K|key            the game waits for one key on the graphics screen: a
+    //                    "press a key" wait, an O/N question, a title screen
+    //   K|console        the fake DOS prompt waits for a key of its line
+    //   X|NSEO           the compass now shows these exits (N, S, E, O, in
+    //                    the game's order; empty for none), drawn again or not
+    //   F|x1,y1,x2,y2    a solid bar over the panel or the picture area,
+    //                    corners inclusive: the objects and overlays it covers
+    //                    are gone (an icon taken away, a candle off its shelf)
+    //   B|               the picture area is put back as it was before the last
+    //                    picture shown over it (the map, the plan)
+    // The pictures themselves come as the transcript's P| lines; their places
+    // and sizes, and their words, are in platform/text/descriptions.h.
     virtual void gameEvent(std::string_view /*line*/) {}
 
     // Called for {SHOT FILE} in a key file; set by the shell.

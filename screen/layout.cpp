@@ -10,6 +10,11 @@
 using platform::screen;
 
 void fillSolid(int x1, int y1, int x2, int y2, int colour) {
+    // A bar over the panel or the picture takes an object or an overlay
+    // away; the message lines' bars say nothing.
+    if (y1 < 152)
+        transcript::note("F|" + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," +
+                         std::to_string(y2));
     screen().setFill(platform::FillStyle::Solid, colour);
     screen().bar(x1, y1, x2, y2);
 }
@@ -43,6 +48,7 @@ void drawFixedLayout() {
 
 void showExits(std::string_view letters) {
     exitLetters = letters;
+    transcript::note("X|" + std::string(letters));
     int colour = screen().colour();
     int x = screen().x(), y = screen().y();
     fillSolid(0, 0, 24, 24, Black);
