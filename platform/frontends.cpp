@@ -4,6 +4,7 @@
 
 #include "platform/frontend.h"
 #include "platform/headless/headless_machine.h"
+#include "platform/text/text_machine.h"
 #ifdef BORIVEL_WITH_WINDOW
 #include "platform/sdl/frontend.h"
 #endif
@@ -16,6 +17,8 @@ const FrontEnd table[] = {
     {nullptr, "window", "", true, false, parseWindowFrontEndOption, WindowOptionsHelp, makeWindowFrontEnd},
 #endif
     {"--headless", "headless", "no window and no sound; keys from --keys or standard input", false, true, nullptr, "", makeHeadlessMachine},
+    {"--text", "text", "play in words on standard input and output (a terminal, a screen reader)", false, false,
+     parseTextFrontEndOption, TextOptionsHelp, makeTextFrontEnd},
 };
 }  // namespace
 

@@ -1,0 +1,163 @@
+#include "platform/text/text_machine.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+#include "platform/keyfile.h"
+
+namespace platform {
+
+namespace {
+
+const char* const ColourOf[] = {"", "\033[36m", "\033[35m", "\033[1m"};  // plain, picture, object, prompt
+
+bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+std::string exitsLine(std::string_view letters) {
+    std::string line = "Sorties : ";
+    bool first = true;
+    for (char c : letters) {
+        const char* word = c == 'N' ? "nord" : c == 'S' ? "sud" : c == 'E' ? "est" : c == 'O' ? "ouest" : nullptr;
+        if (!word) continue;
+        if (!first) line += ", ";
+        line += word;
+        first = false;
+    }
+    return first ? line + "aucune" : line;
+}
+
+}  // namespace
+
+TextMachine::TextMachine(std::unique_ptr<KeySource> keys, std::istream& in, std::ostream& out, Settings settings)
+    : Machine(std::move(keys), settings.realClock), in_(in), out_(out), settings_(settings) {}
+
+void TextMachine::say(std::string_view utf8, Tone tone) {
+    if (midLine_) out_ << '\n';
+    midLine_ = false;
+    const char* colour = settings_.colour ? ColourOf[static_cast<int>(tone)] : "";
+    out_ << colour << utf8 << (*colour ? "\033[0m" : "") << '\n' << std::flush;
+    sinceRead_ += utf8;
+    sinceRead_ += '\n';
+}
+
+void TextMachine::prompt(std::string_view utf8) {
+    if (midLine_) out_ << '\n';
+    const char* colour = settings_.colour ? ColourOf[static_cast<int>(Tone::Prompt)] : "";
+    out_ << colour << utf8 << (*colour ? "\033[0m" : "") << std::flush;
+    midLine_ = true;
+}
+
+// The compass is told once the room's pictures are, before its first words.
+void TextMachine::sayExitsIfDue() {
+    if (!exitsDue_) return;
+    exitsDue_ = false;
+    if (exitsEverSaid_ && exits_ == exitsSaid_) return;
+    exitsSaid_ = exits_;
+    exitsEverSaid_ = true;
+    say(exitsLine(exits_));
+}
+
+void TextMachine::hearPicture(std::string_view event) {
+    Scene::Change change = scene_.hear(event);
+    if (change.wiped)
+        for (const ShownPicture& p : change.gone)
+            if (p.inPanel() && *p.picture->words) say(std::string("Objet perdu : ") + p.picture->words, Tone::Object);
+    for (const ShownPicture& p : change.added) {
+        if (!*p.picture->words) continue;
+        if (p.inPanel()) {
+            if (!change.again) say(std::string("Objet : ") + p.picture->words, Tone::Object);
+        } else if (!change.again || entering_) {
+            say(p.picture->words, Tone::Picture);
+        }
+    }
+}
+
+void TextMachine::gameEvent(std::string_view event) {
+    std::string_view rest = event.size() >= 2 ? event.substr(2) : std::string_view();
+    if (event.starts_with("K|")) {
+        read_ = rest == "line" ? Read::Line : rest == "console" ? Read::Console : Read::Key;
+        entering_ = false;
+    } else if (event.starts_with("X|")) {
+        exits_ = rest;
+        exitsDue_ = roomStarted_;  // the bare layout's compass is no room's
+        if (entering_) exitsEverSaid_ = false;  // every room tells its exits once
+    } else if (event.starts_with("@ROOM")) {
+        entering_ = roomStarted_ = true;
+    } else if (event.starts_with("P|") || event.starts_with("F|") || event == "B|") {
+        hearPicture(event);
+    } else if (event.starts_with("1|") || event.starts_with("2|") || event.starts_with("T|")) {
+        sayExitsIfDue();
+        std::string_view text = rest;
+        if (event[0] == 'T') {
+            std::size_t bar = text.find('|');
+            text = bar == std::string_view::npos ? std::string_view() : text.substr(bar + 1);
+        }
+        if (!blank(text)) say(cp437ToUtf8(std::string(text)));
+    } else if (event.starts_with("C|")) {
+        if (!console_.empty() && !blank(console_)) say(cp437ToUtf8(console_));
+        console_ = rest;
+    }
+}
+
+void TextMachine::setTextMode(bool on) {
+    Machine::setTextMode(on);
+    console_.clear();  // the console's last prompt goes with it
+}
+
+int TextMachine::waitKeyboardKey() {
+    if (typed_.empty()) {
+        sayExitsIfDue();
+        if (read_ == Read::Console) {
+            prompt(cp437ToUtf8(console_));
+            console_.clear();
+        } else if (read_ == Read::Line) {
+            prompt("Et maintenant ? ");
+        } else {
+            bool question = sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos;
+            prompt(question ? "(O/N) " : "(Entrée) ");
+        }
+        sinceRead_.clear();
+        std::string line;
+        if (!std::getline(in_, line)) {
+            if (midLine_) out_ << '\n' << std::flush;
+            midLine_ = false;
+            throw WindowClosed{};
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (settings_.echo) out_ << line << '\n' << std::flush;
+        else if (midLine_) out_ << std::flush;
+        midLine_ = false;
+        std::string bytes = utf8ToCp437(line);
+        if (!bytes.empty() && bytes[0] == '*') {
+            typed_.push_back(27);  // the menu, wherever Escape opens it
+        } else if (read_ == Read::Key) {
+            typed_.push_back(bytes.empty() ? 13 : static_cast<std::uint8_t>(bytes[0]));
+        } else {
+            typed_.insert(typed_.end(), bytes.begin(), bytes.end());
+            typed_.push_back(13);
+        }
+    }
+    std::uint8_t key = typed_.front();
+    typed_.pop_front();
+    return key;
+}
+
+const char* const TextOptionsHelp =
+    "\nWith --text:\n"
+    "  --color              colour the words of the pictures and the prompts (on a terminal)\n";
+
+OptionResult parseTextFrontEndOption(const std::vector<std::string>& args, std::size_t& i, std::string& /*error*/) {
+    return args[i] == "--color" ? OptionResult::Taken : OptionResult::NotMine;
+}
+
+std::unique_ptr<Machine> makeTextFrontEnd(FrontEndRequest& request, std::string& /*error*/) {
+    TextMachine::Settings settings;
+    settings.realClock = request.realClock;
+    for (const std::string& a : request.args)
+        if (a == "--color") settings.colour = isatty(STDOUT_FILENO) != 0;
+    settings.echo = isatty(STDIN_FILENO) == 0;
+    return std::make_unique<TextMachine>(std::move(request.keys), std::cin, std::cout, settings);
+}
+
+}  // namespace platform

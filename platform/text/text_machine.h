@@ -1,0 +1,63 @@
+// The game in a terminal: no window and no sound, the replies and the words
+// of the pictures as plain lines on standard output, the player's lines read
+// from standard input. What is said follows the game's events; what is typed
+// is handed to the game as a line to the editor or as one key, as the game
+// asks for it.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/frontend.h"
+#include "platform/machine.h"
+#include "platform/text/scene.h"
+
+namespace platform {
+
+class TextMachine final : public Machine {
+public:
+    struct Settings {
+        bool realClock = false;
+        bool colour = false;  // colour codes (only worth it on a terminal)
+        bool echo = false;    // write each line read after its prompt (input not a terminal)
+    };
+    TextMachine(std::unique_ptr<KeySource> keys, std::istream& in, std::ostream& out, Settings settings);
+
+    void gameEvent(std::string_view event) override;
+    void setTextMode(bool on) override;
+
+protected:
+    int waitKeyboardKey() override;
+
+private:
+    enum class Read { Key, Line, Console };
+    enum class Tone { Plain, Picture, Object, Prompt };
+    void say(std::string_view utf8, Tone tone = Tone::Plain);
+    void sayExitsIfDue();
+    void prompt(std::string_view utf8);
+    void hearPicture(std::string_view event);
+
+    std::istream& in_;
+    std::ostream& out_;
+    Settings settings_;
+    Scene scene_;
+    Read read_ = Read::Key;
+    std::deque<std::uint8_t> typed_;  // the bytes of the last line read, not yet taken
+    bool entering_ = false;           // a room started and has not asked for a key yet
+    bool roomStarted_ = false;
+    std::string exits_, exitsSaid_;
+    bool exitsDue_ = false;
+    bool exitsEverSaid_ = false;
+    std::string console_;             // the console's last write, not yet said
+    std::string sinceRead_;           // everything said since the last key read
+    bool midLine_ = false;            // a prompt waits on the output's last line
+};
+
+OptionResult parseTextFrontEndOption(const std::vector<std::string>& args, std::size_t& i, std::string& error);
+extern const char* const TextOptionsHelp;
+std::unique_ptr<Machine> makeTextFrontEnd(FrontEndRequest& request, std::string& error);
+
+}  // namespace platform
