@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "core/transcript.h"
 #include "platform/machine.h"
+#include "platform/surface.h"
 
 namespace {
 // Key reads after the keys ran out in a finished game; a loop that keeps
@@ -25,12 +26,15 @@ int readAnyKey() {
 }
 
 int upper(int key) { return key >= 'a' && key <= 'z' ? key - ('a' - 'A') : key; }
-}  // namespace
 
-int readKeyByte() {
-    transcript::note(platform::machine().textMode() ? "K|console" : "K|key");
+// The machine hears what kind of key is awaited just before each read.
+int readNotedKey(const char* kind) {
+    transcript::note(platform::machine().textMode() ? "K|console" : kind);
     return readAnyKey();
 }
+}  // namespace
+
+int readKeyByte() { return readNotedKey("K|key"); }
 
 int readKeyUpper() { return upper(readKeyByte()); }
 
@@ -39,4 +43,43 @@ int readTypedKeyUpper() {
     return upper(readAnyKey());
 }
 
-void waitKey() { readKeyByte(); }
+namespace {
+
+// The marker: a small white triangle pointing down at the right end of the
+// prompt's row, where no text of the game is ever drawn. It is only drawn
+// over black, so it hides nothing, and black comes back with the key.
+constexpr int MarkerRight = 314, MarkerTop = 156, MarkerRows = 5;
+
+bool markerPlaceFree() {
+    const platform::Surface& s = platform::screen();
+    for (int row = 0; row < MarkerRows; ++row)
+        for (int x = MarkerRight - 8; x <= MarkerRight; ++x)
+            if (s.pixel(x, MarkerTop + row) != 0) return false;
+    return true;
+}
+
+void paintMarker(int colour) {
+    for (int row = 0; row < MarkerRows; ++row)
+        for (int x = MarkerRight - 8 + row; x <= MarkerRight - row; ++x)
+            platform::screen().putPixel(x, MarkerTop + row, colour);
+}
+
+}  // namespace
+
+void waitKey() {
+    platform::machine().beginAnswerWait();
+    bool marked = keyWaitMarker && messageAreaShown && markerPlaceFree();
+    if (marked) paintMarker(3);
+    try {
+        readNotedKey("K|wait");
+    } catch (...) {
+        if (marked) paintMarker(0);
+        throw;
+    }
+    if (marked) paintMarker(0);
+}
+
+int readAnswerKey() {
+    platform::machine().beginAnswerWait();
+    return upper(readNotedKey("K|answer"));
+}

@@ -1,8 +1,11 @@
 // Reading the player's keys, as every layer above the machine does.
 #pragma once
 
-// Waits for one key and discards it.
+// Waits for one key and discards it: the "press a key" in the middle of a
+// message. While the message area is on screen a small marker says so.
 void waitKey();
+// Reads the answer to a question (O/N): keys typed ahead of it do not count.
+int readAnswerKey();
 // Reads one key byte (blocking); the game ends when the key file runs out
 // while the game is still on. The machine hears first what kind of read it
 // is: one key on the graphics screen, or a key of the DOS console's line.
@@ -11,3 +14,9 @@ int readKeyUpper();
 // The next key of a line that the player types into the line editor, in
 // capitals; the machine hears that a typed line is being read.
 int readTypedKeyUpper();
+
+// The marker of a key wait is drawn (off with --no-marker).
+inline bool keyWaitMarker = true;
+// The game's layout, with its message area, is on screen (not a title or a
+// closing picture).
+inline bool messageAreaShown = false;

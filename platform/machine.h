@@ -30,6 +30,13 @@ public:
     void delay(int ms);
     long long totalDelayMs() const { return totalDelayMs_; }
 
+    // A wait for one key in the middle of a message, or for the answer to a
+    // question, begins: with a real keyboard and the real clock, the keys
+    // typed before it (while the reply was still printing) are dropped, so
+    // that they do not answer a question the player has not read yet. Key
+    // files, standard input and the virtual clock keep every key.
+    void beginAnswerWait();
+
     virtual void tone(int /*hz*/) {}
     virtual void silence() {}
     virtual void bell() {}
@@ -46,8 +53,11 @@ public:
     // The notes, one event each, in the same "LETTER|..." form:
     //   K|line           the line editor waits for the next key of a typed
     //                    line (before each of its key reads)
-    //   K|key            the game waits for one key on the graphics screen: a
-    //                    "press a key" wait, an O/N question, a title screen
+    //   K|wait           the game waits for any key in the middle of a message
+    //                    or on a picture ("press a key")
+    //   K|answer         the game waits for one key that answers a question
+    //                    (O/N, or a title screen's choice)
+    //   K|key            the game reads one other key on the graphics screen
     //   K|console        the fake DOS prompt waits for a key of its line
     //   X|NSEO           the compass now shows these exits (N, S, E, O, in
     //                    the game's order; empty for none), drawn again or not
@@ -71,6 +81,9 @@ protected:
     virtual void waitUntil(std::int64_t deadlineMs);
     // A chance to serve window events between key-file keys.
     virtual void serveEvents() {}
+    // Forgets the keyboard's keys typed ahead (only called with a real
+    // keyboard and the real clock).
+    virtual void dropTypedAhead() {}
 
     bool textMode_ = false;
 

@@ -76,7 +76,11 @@ void TextMachine::hearPicture(std::string_view event) {
 void TextMachine::gameEvent(std::string_view event) {
     std::string_view rest = event.size() >= 2 ? event.substr(2) : std::string_view();
     if (event.starts_with("K|")) {
-        read_ = rest == "line" ? Read::Line : rest == "console" ? Read::Console : Read::Key;
+        read_ = rest == "line"      ? Read::Line
+                : rest == "console" ? Read::Console
+                : rest == "answer"  ? Read::Answer
+                : rest == "wait"    ? Read::Wait
+                                    : Read::Key;
         entering_ = false;
     } else if (event.starts_with("X|")) {
         exits_ = rest;
@@ -113,9 +117,11 @@ int TextMachine::waitKeyboardKey() {
             console_.clear();
         } else if (read_ == Read::Line) {
             prompt("Et maintenant ? ");
+        } else if (read_ == Read::Answer) {
+            bool yesNo = sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos;
+            prompt(yesNo ? "(O/N) " : "(Votre choix) ");
         } else {
-            bool question = sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos;
-            prompt(question ? "(O/N) " : "(Entrée) ");
+            prompt(read_ == Read::Wait ? "(Entrée) " : "(Une touche) ");
         }
         sinceRead_.clear();
         std::string line;
@@ -131,7 +137,7 @@ int TextMachine::waitKeyboardKey() {
         std::string bytes = utf8ToCp437(line);
         if (!bytes.empty() && bytes[0] == '*') {
             typed_.push_back(27);  // the menu, wherever Escape opens it
-        } else if (read_ == Read::Key) {
+        } else if (read_ != Read::Line && read_ != Read::Console) {
             typed_.push_back(bytes.empty() ? 13 : static_cast<std::uint8_t>(bytes[0]));
         } else {
             typed_.insert(typed_.end(), bytes.begin(), bytes.end());

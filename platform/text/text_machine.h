@@ -33,7 +33,7 @@ protected:
     int waitKeyboardKey() override;
 
 private:
-    enum class Read { Key, Line, Console };
+    enum class Read { Wait, Answer, Key, Line, Console };
     enum class Tone { Plain, Picture, Object, Prompt };
     void say(std::string_view utf8, Tone tone = Tone::Plain);
     void sayExitsIfDue();
