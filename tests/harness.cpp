@@ -105,10 +105,10 @@ PlayResult play(const std::string& keys, const PlayOptions& options) {
     r.folder = freshFolder("play");
     std::string keyFile = r.folder + "/keys.txt";
     writeText(keyFile, keys);
-    std::vector<std::string> args = {BORIVEL_BINARY, "--keys", keyFile,
-                                     "--data", options.data.empty() ? pictureFolder() : options.data,
+    std::vector<std::string> args = {BORIVEL_BINARY, "--data", options.data.empty() ? pictureFolder() : options.data,
                                      "--transcript", r.folder + "/transcript.txt",
                                      "--state", r.folder + "/state.json"};
+    if (!options.keysAsInput) args.insert(args.begin() + 1, {"--keys", keyFile});
     if (options.headless) args.insert(args.begin() + 1, "--headless");
     if (options.seed) {
         args.push_back("--seed");
@@ -132,7 +132,7 @@ PlayResult play(const std::string& keys, const PlayOptions& options) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     std::string out = r.folder + "/stdout.txt", err = r.folder + "/stderr.txt";
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, options.keysAsInput ? keyFile.c_str() : "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid;

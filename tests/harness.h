@@ -13,6 +13,7 @@ struct PlayOptions {
     bool screenshot = false;       // write a screenshot at exit
     std::vector<std::string> args; // more options
     bool headless = true;          // false: in a window (the SDL tests, under SDL's dummy drivers)
+    bool keysAsInput = false;      // the keys on standard input, without --keys (the text front end's lines)
 };
 
 struct PlayResult {

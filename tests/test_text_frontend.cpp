@@ -1,0 +1,199 @@
+// The game in words: played on standard input and output, it tells every
+// message, the words of each picture, the exits and the objects, asks for a
+// key or a line as the game does, and stops as a closed window when the
+// input ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/keyfile.h"
+#include "platform/text/descriptions.h"
+#include "platform/text/scene.h"
+#include "screen/inventory.h"
+#include "tests/harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+PlayResult playInWords(const std::string& lines, const std::string& startState = "", unsigned seed = 1,
+                       std::vector<std::string> more = {}) {
+    PlayOptions options;
+    options.headless = false;
+    options.keysAsInput = true;
+    options.seed = seed;
+    options.startState = startState;
+    options.args = {"--text"};
+    options.args.insert(options.args.end(), more.begin(), more.end());
+    return play(lines, options);
+}
+
+std::vector<std::string> outputLines(const PlayResult& run) {
+    std::vector<std::string> lines;
+    std::istringstream in(run.output);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// True when each of the wanted lines is one of the output's, in this order.
+::testing::AssertionResult saysInOrder(const PlayResult& run, const std::vector<std::string>& wanted) {
+    std::vector<std::string> lines = outputLines(run);
+    std::size_t at = 0;
+    for (const std::string& l : lines)
+        if (at < wanted.size() && l == wanted[at]) ++at;
+    if (at == wanted.size()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "missing, in order: '" << wanted[at] << "'\n--- output:\n" << run.output;
+}
+
+std::string readSource(const std::string& path) {
+    std::ifstream in(std::string(BORIVEL_SOURCE_DIR) + "/" + path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The winning key file as lines: its comments dropped, and the backslash
+// that keeps a key without its Enter, since every line here is one answer.
+std::string winningLines(unsigned& seed) {
+    std::istringstream in(readSource("tests/keys/win.keys"));
+    std::string lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# seed ", 0) == 0) seed = static_cast<unsigned>(std::stoul(line.substr(7)));
+        if (!line.empty() && line[0] == '#') continue;
+        if (!line.empty() && line.back() == '\\') line.pop_back();
+        lines += line + "\n";
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(TextFrontEnd, TheWinningGameWinsInWordsAndTellsEveryMessageInOrder) {
+    unsigned seed = 0;
+    std::string lines = winningLines(seed);
+    ASSERT_NE(seed, 0u);
+    PlayResult words = playInWords(lines, "", seed);
+    EXPECT_EQ(words.status, 0) << words.errors;
+    EXPECT_EQ(words.end().rfind("END|won|", 0), 0u) << words.end();
+
+    PlayOptions headless;
+    headless.seed = seed;
+    PlayResult pixels = play(readSource("tests/keys/win.keys"), headless);
+    ASSERT_EQ(pixels.end().rfind("END|won|", 0), 0u);
+    std::vector<std::string> messages;
+    for (const std::string& l : pixels.lines)
+        if ((l.rfind("1|", 0) == 0 || l.rfind("2|", 0) == 0) && l.find_first_not_of(' ', 2) != std::string::npos)
+            messages.push_back(l.substr(2));
+    EXPECT_GT(messages.size(), 300u);
+    EXPECT_TRUE(saysInOrder(words, messages));
+    // The same game in words and in pixels: the same transcript.
+    EXPECT_EQ(words.lines, pixels.lines);
+    EXPECT_EQ(words.output.find('\033'), std::string::npos) << "escape codes in output that is no terminal";
+}
+
+TEST(TextFrontEnd, RoomsAreToldByTheirPicturesExitsAndObjects) {
+    PlayResult run = playInWords(titleKeys() + "VOIR FAUTEUIL\nPRENDRE COUTEAU\nE\n");
+    EXPECT_TRUE(saysInOrder(run, {platform::findPictureWords("c0700")->words, "Sorties : est",
+                                  "QUEL NID DOUILLET !", "Et maintenant ? PRENDRE COUTEAU",
+                                  std::string("Objet : ") + platform::findPictureWords("i0701")->words,
+                                  platform::findPictureWords("c0800")->words,
+                                  platform::findPictureWords("p0830")->words, "Sorties : sud, ouest"}));
+}
+
+// Each kind of read, and what a line answers there.
+TEST(TextFrontEnd, EveryKindOfReadTakesOneLine) {
+    const std::string talisman = R"({"currentRoom": 38, "hasTalisman": true, "talismanCursed": true})";
+    struct Case {
+        const char* what;
+        std::string start, lines;
+        std::vector<std::string> said;
+        std::vector<std::string> transcript;  // in order
+    };
+    const Case cases[] = {
+        {"a wait in a message is answered by an empty line", talisman, "OUVRIR TALISMAN\n\nAIDE\n",
+         {"CE TALISMAN EST ENCORE ENVOUTE ET SEUL...", "(Entrée) ", "MUSONDA PEUT DETRUIRE CE MALEFICE...",
+          "Et maintenant ? AIDE"},
+         {">OUVRIR TALISMAN", ">AIDE"}},
+        {"a wait takes the first key of a longer line and drops the rest", talisman,
+         "OUVRIR TALISMAN\nQUITTER JEU\nAIDE\n", {"(Entrée) QUITTER JEU", "Et maintenant ? AIDE"},
+         {">OUVRIR TALISMAN", ">AIDE"}},
+        {"the title screens' questions take a letter", "", "x\nA\nx\nx\nN\n\n",
+         {"(Entrée) x", "(Votre choix) A", "(O/N) N"}, {"P|c0160|75,2"}},
+        {"the DOS prompt reads its lines until the word", talisman, "Q\ndir\nzephuki\nAIDE\n",
+         {"Et maintenant ? Q", "A:\\> dir", "Internal Error at 16ED:467E", "A:\\> zephuki",
+          "Et maintenant ? AIDE"},
+         {"C>dir", "C>zephuki", ">AIDE"}},
+        {"a typed line keeps the editor's rules: 40 characters at most", talisman,
+         "aide aide aide aide aide aide aide aide aide aide\n", {},
+         {">AIDE AIDE AIDE AIDE AIDE AIDE AIDE AIDE "}},
+        {"the end of the input is a closed window", talisman, "AIDE\n", {"Et maintenant ? AIDE", "Et maintenant ? "},
+         {">AIDE", "END|closed|"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayResult run = playInWords(c.lines, c.start);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_TRUE(saysInOrder(run, c.said));
+        std::vector<std::string> transcript = run.lines;
+        for (std::string& l : transcript)
+            if (l.rfind("END|", 0) == 0) l = l.substr(0, l.find('|', 4) + 1);
+        std::size_t at = 0;
+        for (const std::string& l : transcript)
+            if (at < c.transcript.size() && l == c.transcript[at]) ++at;
+        EXPECT_EQ(at, c.transcript.size()) << "missing " << c.transcript[at] << "\n" << run.dump();
+    }
+}
+
+// What a seeing player reads on a picture, a listener hears: every picture
+// that the game can show has its words.
+TEST(TextFrontEnd, EveryPictureTheGameShowsHasItsWords) {
+    std::vector<std::string> names;
+    for (const char* dir : {"shell", "screen", "parser", "world"})
+        for (const auto& e : fs::recursive_directory_iterator(fs::path(BORIVEL_SOURCE_DIR) / dir)) {
+            if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+            for (const std::string& n : quotedPictureNames(readSource(fs::relative(e.path(), BORIVEL_SOURCE_DIR))))
+                names.push_back(n);
+        }
+    int count = 0;
+    const ItemEntry* items = itemTable(count);
+    for (int i = 0; i < count; ++i) names.push_back(items[i].picture);
+    EXPECT_GE(names.size(), 161u);
+    for (const std::string& name : names) {
+        const platform::PictureWords* p = platform::findPictureWords(name);
+        ASSERT_NE(p, nullptr) << name << " has no source in art/";
+        std::string words = p->words;
+        EXPECT_FALSE(words.empty()) << name << " has no words in art/*/descriptions.txt";
+        if (!words.empty()) EXPECT_NE(std::string(".!?»").find(words.back()), std::string::npos) << name << ": " << words;
+    }
+}
+
+// The scene follows what the screen shows: a picture covers what lies at
+// least half under it, a bar wipes the same way, and the map put over the
+// room goes with B|.
+TEST(TextFrontEnd, TheSceneKeepsWhatIsStillOnTheScreen) {
+    platform::Scene scene;
+    auto names = [&] {
+        std::string s;
+        for (const platform::ShownPicture& p : scene.shown()) s += std::string(p.picture->name) + " ";
+        return s;
+    };
+    scene.hear("P|c1200|75,2");
+    scene.hear("P|p1230|200,27");
+    scene.hear("P|i0702|4,96");
+    EXPECT_EQ(names(), "c1200 p1230 i0702 ");
+    EXPECT_TRUE(scene.hear("P|p1230|200,27").again);
+    EXPECT_EQ(scene.hear("F|200,28,211,46").gone.size(), 1u);  // the candle off its shelf
+    EXPECT_TRUE(scene.hear("F|3,134,16,142").gone.empty());     // a bar beside the glasses
+    scene.hear("P|c2600|75,2");
+    EXPECT_EQ(names(), "i0702 c2600 ");
+    EXPECT_EQ(scene.describe(), platform::findPictureWords("c2600")->words);
+    scene.hear("B|");
+    EXPECT_EQ(names(), "c1200 i0702 ");
+    scene.hear("P|i0803|3,104");  // the annex over the envelope's place
+    scene.hear("P|c0600|0,0");    // a whole screen covers the panel too
+    EXPECT_EQ(names(), "c0600 ");
+}
