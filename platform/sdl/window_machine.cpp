@@ -234,6 +234,9 @@ void WindowMachine::handle(const SDL_Event& event) {
             if (!event.key.repeat) toggleFullscreen();
         } else if (key == SDLK_F12) {
             if (!event.key.repeat) writeScreenshot();
+        } else if (key == SDLK_TAB) {
+            // A key the editor refuses: here it says the picture in words.
+            if (!event.key.repeat) showWords();
         } else if (!keysFromFile_) {
             appendKeyBytes(key, mod, keys_);
         }
@@ -268,6 +271,17 @@ void WindowMachine::writeScreenshot() {
     std::string error = writePng(path, image);
     if (error.empty()) std::cerr << "borivel: screenshot " << path << "\n";
     else std::cerr << "borivel: " << error << "\n";
+}
+
+// The system's own message box: large, plain text that a screen reader
+// reads out; the game waits behind it until it is closed.
+void WindowMachine::showWords() {
+    wordsShown_ = scene_.describe();
+    if (wordsShown_.empty()) wordsShown_ = "Aucune image.";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "dummy") == 0) return;  // nobody to read it
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "BORIVEL : l'image", wordsShown_.c_str(), window_);
+    dirty_ = frameStale_ = true;
 }
 
 bool WindowMachine::changed() const {

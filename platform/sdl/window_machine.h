@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "platform/sdl/sharp_scale.h"
 #include "platform/sdl/speaker.h"
+#include "platform/text/scene.h"
 
 namespace platform {
 
@@ -47,6 +48,10 @@ public:
     void silence() override { speaker_.silence(); }
     void bell() override;
     void setTextMode(bool on) override;
+    // The window follows the pictures shown, to say them in words on Tab.
+    void gameEvent(std::string_view event) override { scene_.hear(event); }
+    // The words that Tab showed last ("" before the first Tab).
+    const std::string& wordsShown() const { return wordsShown_; }
 
     // Opens the sound device, as the first sound does (so that it does not
     // delay the first picture); true when there is sound.
@@ -68,6 +73,7 @@ private:
     bool refreshSource();
     void toggleFullscreen();
     void writeScreenshot();
+    void showWords();
 
     WindowOptions options_;
     bool keysFromFile_;
@@ -96,6 +102,8 @@ private:
     std::int64_t lastPresentMs_ = 0;
     std::uint64_t frames_ = 0;
     int shotCounter_ = 0;
+    Scene scene_;
+    std::string wordsShown_;
 };
 
 // Null with error set when SDL video cannot start (no display included).

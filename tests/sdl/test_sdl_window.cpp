@@ -12,6 +12,7 @@
 #include "platform/sdl/sharp_scale.h"
 #include "platform/sdl/view.h"
 #include "platform/surface.h"
+#include "platform/text/descriptions.h"
 #include "platform/text_console.h"
 #include "sdl_fixture.h"
 
@@ -39,7 +40,7 @@ TEST(SdlWindow, KeysComeAsDosReadThem) {
     pushKey(SDLK_KP_ENTER);
     pushKey(SDLK_BACKSPACE);
     pushKey(SDLK_ESCAPE);
-    pushKey(SDLK_TAB);
+    pushKey(SDLK_TAB);             // says the picture in words, types nothing
     pushKey(SDLK_UP);
     pushKey(SDLK_DOWN);
     pushKey(SDLK_LEFT);
@@ -54,7 +55,7 @@ TEST(SdlWindow, KeysComeAsDosReadThem) {
     pushKey(SDLK_DELETE);
     pushKey(SDLK_KP_4);            // Num Lock off: the keypad moves the cursor
     pushKey(SDLK_KP_4, KMOD_NUM);  // Num Lock on: the digit comes as text
-    const std::vector<int> expected = {97, 130, 90, 33, 13, 13, 8, 27, 9, 0, 72, 0, 80, 0, 75, 0, 77, 0, 59, 0, 68,
+    const std::vector<int> expected = {97, 130, 90, 33, 13, 13, 8, 27, 0, 72, 0, 80, 0, 75, 0, 77, 0, 59, 0, 68,
                                        0, 71, 0, 79, 0, 73, 0, 81, 0, 82, 0, 83, 0, 75};
     EXPECT_EQ(readKeys(*m, expected.size()), expected);
 }
@@ -163,6 +164,19 @@ TEST(SdlWindow, F12WritesNumberedScreenshotsOfTheGraphicsScreen) {
     EXPECT_TRUE(std::filesystem::exists("borivel-002.png"));
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(dir);
+}
+
+TEST(SdlWindow, TabSaysThePictureInWords) {
+    auto m = dummyWindow();
+    ASSERT_TRUE(m);
+    m->gameEvent("P|c0800|75,2");
+    m->gameEvent("P|i0702|4,96");  // an icon of the panel is not the picture
+    m->gameEvent("P|p0830|270,97");
+    pushKey(SDLK_TAB);
+    pushText("k");
+    EXPECT_EQ(m->readKey(), 'k');
+    EXPECT_EQ(m->wordsShown(), std::string(platform::findPictureWords("c0800")->words) + " " +
+                                   platform::findPictureWords("p0830")->words);
 }
 
 TEST(SdlWindow, FullscreenTogglesWithF11AndAltEnter) {
