@@ -7,6 +7,11 @@ Each source says, before it draws:
                    or "screen" for a picture of its own
   also X Y NAME    another place where the game draws it (optional)
   crop X Y W H     the screen rectangle that the file holds: its place and size
+
+Beside them, art/<region>/descriptions.txt holds the words of each picture in
+French, for whoever cannot see it: one picture a line, its name, a blank and
+its words; a line that begins with a blank goes on with the one before, and #
+starts a comment.
 """
 import os
 import re
@@ -33,15 +38,38 @@ def read_source(path):
     return info
 
 
+def read_words(path):
+    """The words of a region's descriptions.txt, by picture name."""
+    words = {}
+    last = None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\r\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            if line[0] in " \t":
+                if last:
+                    words[last] += " " + line.strip()
+                continue
+            name, _, text = line.partition(" ")
+            last = name.lower()
+            words[last] = text.strip()
+    return words
+
+
 def all_sources(art_dir):
     found = []
     for region in sorted(os.listdir(art_dir)):
         folder = os.path.join(art_dir, region)
         if not os.path.isdir(folder):
             continue
+        described = os.path.join(folder, "descriptions.txt")
+        words = read_words(described) if os.path.exists(described) else {}
         for name in sorted(os.listdir(folder)):
             if name.endswith(".pic"):
-                found.append(read_source(os.path.join(folder, name)))
+                info = read_source(os.path.join(folder, name))
+                info["words"] = words.get(info["name"], "")
+                found.append(info)
     return found
 
 
