@@ -167,7 +167,8 @@ TEST(TextFrontEnd, EveryPictureTheGameShowsHasItsWords) {
         ASSERT_NE(p, nullptr) << name << " has no source in art/";
         std::string words = p->words;
         EXPECT_FALSE(words.empty()) << name << " has no words in art/*/descriptions.txt";
-        if (!words.empty()) EXPECT_NE(std::string(".!?»").find(words.back()), std::string::npos) << name << ": " << words;
+        bool ended = words.ends_with(".") || words.ends_with("!") || words.ends_with("?") || words.ends_with("»");
+        EXPECT_TRUE(ended) << name << ", words that stop short: " << words;
     }
 }
 
