@@ -96,7 +96,9 @@ TEST(TextFrontEnd, TheWinningGameWinsInWordsAndTellsEveryMessageInOrder) {
 }
 
 TEST(TextFrontEnd, RoomsAreToldByTheirPicturesExitsAndObjects) {
-    PlayResult run = playInWords(titleKeys() + "VOIR FAUTEUIL\nPRENDRE COUTEAU\nE\n");
+    // --color colours only a terminal's output; this one is a file.
+    PlayResult run = playInWords(titleKeys() + "VOIR FAUTEUIL\nPRENDRE COUTEAU\nE\n", "", 1, {"--color"});
+    EXPECT_EQ(run.output.find('\033'), std::string::npos);
     EXPECT_TRUE(saysInOrder(run, {platform::findPictureWords("c0700")->words, "Sorties : est",
                                   "QUEL NID DOUILLET !", "Et maintenant ? PRENDRE COUTEAU",
                                   std::string("Objet : ") + platform::findPictureWords("i0701")->words,
