@@ -38,6 +38,7 @@ bool isLetterRoom(int room) { return room == 29 || room == 35 || room == 41; }
 // Shows a full-size picture over the room's until a key, then puts the room back.
 void showOverRoom(const char* picture) {
     std::vector<std::uint8_t> saved = screen().getImage(75, 2, 317, 151);
+    transcript::note("S|");
     showPicture(picture, 75, 2);
     waitKey();
     screen().putImage(75, 2, saved.data(), saved.size());

@@ -64,8 +64,9 @@ public:
     //   F|x1,y1,x2,y2    a solid bar over the panel or the picture area,
     //                    corners inclusive: the objects and overlays it covers
     //                    are gone (an icon taken away, a candle off its shelf)
-    //   B|               the picture area is put back as it was before the last
-    //                    picture shown over it (the map, the plan)
+    //   S|               the screen is put aside, to come back with B| (the
+    //                    room under the map, the plan or the menu)
+    //   B|               the screen put aside by the last S| is back as it was
     // The pictures themselves come as the transcript's P| lines; their places
     // and sizes, and their words, are in platform/text/descriptions.h.
     virtual void gameEvent(std::string_view /*line*/) {}

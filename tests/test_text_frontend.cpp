@@ -176,7 +176,7 @@ TEST(TextFrontEnd, EveryPictureTheGameShowsHasItsWords) {
 
 // The scene follows what the screen shows: a picture covers what lies at
 // least half under it, a bar wipes the same way, and the map put over the
-// room goes with B|.
+// room goes with B|, the room back as S| kept it.
 TEST(TextFrontEnd, TheSceneKeepsWhatIsStillOnTheScreen) {
     platform::Scene scene;
     auto names = [&] {
@@ -191,6 +191,7 @@ TEST(TextFrontEnd, TheSceneKeepsWhatIsStillOnTheScreen) {
     EXPECT_TRUE(scene.hear("P|p1230|200,27").again);
     EXPECT_EQ(scene.hear("F|200,28,211,46").gone.size(), 1u);  // the candle off its shelf
     EXPECT_TRUE(scene.hear("F|3,134,16,142").gone.empty());     // a bar beside the glasses
+    scene.hear("S|");
     scene.hear("P|c2600|75,2");
     EXPECT_EQ(names(), "i0702 c2600 ");
     EXPECT_EQ(scene.describe(), platform::findPictureWords("c2600")->words);

@@ -20,11 +20,16 @@ bool mostlyUnder(const ShownPicture& p, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 Scene::Change Scene::hear(std::string_view event) {
+    if (event == "S|") {
+        kept_.push_back(shown_);
+        return {};
+    }
     if (event == "B|") {
-        Change change;
-        shown_.swap(beforeLast_);
-        beforeLast_.clear();
-        return change;
+        if (!kept_.empty()) {
+            shown_ = std::move(kept_.back());
+            kept_.pop_back();
+        }
+        return {};
     }
     if (event.size() < 2 || event[1] != '|') return {};
     std::string rest(event.substr(2));
@@ -46,7 +51,6 @@ Scene::Change Scene::hear(std::string_view event) {
 
 Scene::Change Scene::put(const PictureWords* picture, int x, int y) {
     Change change;
-    beforeLast_ = shown_;
     ShownPicture added{picture, x, y};
     std::erase_if(shown_, [&](const ShownPicture& p) {
         if (!mostlyUnder(p, x, y, added.right(), added.bottom())) return false;

@@ -30,7 +30,7 @@ public:
         bool wiped = false;               // gone under a bar rather than a picture
     };
 
-    // Takes a P|, F| or B| event; any other line changes nothing.
+    // Takes a P|, F|, S| or B| event; any other line changes nothing.
     Change hear(std::string_view event);
 
     // The pictures shown, oldest first.
@@ -43,7 +43,7 @@ private:
     Change put(const PictureWords* picture, int x, int y);
     Change wipe(int x1, int y1, int x2, int y2);
     std::vector<ShownPicture> shown_;
-    std::vector<ShownPicture> beforeLast_;  // before the last picture, for B|
+    std::vector<std::vector<ShownPicture>> kept_;  // the scenes put aside by S|, for B|
 };
 
 }  // namespace platform

@@ -88,7 +88,7 @@ void TextMachine::gameEvent(std::string_view event) {
         if (entering_) exitsEverSaid_ = false;  // every room tells its exits once
     } else if (event.starts_with("@ROOM")) {
         entering_ = roomStarted_ = true;
-    } else if (event.starts_with("P|") || event.starts_with("F|") || event == "B|") {
+    } else if (event.starts_with("P|") || event.starts_with("F|") || event == "S|" || event == "B|") {
         hearPicture(event);
     } else if (event.starts_with("1|") || event.starts_with("2|") || event.starts_with("T|")) {
         sayExitsIfDue();
