@@ -1,14 +1,15 @@
 #include "platform/text/descriptions.h"
 
 #include <cctype>
-#include <iterator>
+#include <cstddef>
 
 namespace platform {
 
+// The table made from art/ at build time.
+extern const PictureWords PictureWordsTable[];
+extern const std::size_t PictureWordsCount;
+
 namespace {
-const PictureWords table[] = {
-#include "picture_words.inc"
-};
 
 bool sameName(std::string_view a, const char* b) {
     std::size_t i = 0;
@@ -18,10 +19,10 @@ bool sameName(std::string_view a, const char* b) {
 }
 }  // namespace
 
-std::span<const PictureWords> allPictureWords() { return table; }
+std::span<const PictureWords> allPictureWords() { return {PictureWordsTable, PictureWordsCount}; }
 
 const PictureWords* findPictureWords(std::string_view name) {
-    for (const PictureWords& p : table)
+    for (const PictureWords& p : allPictureWords())
         if (sameName(name, p.name)) return &p;
     return nullptr;
 }
