@@ -72,7 +72,7 @@ foreach(name ${names})
   string(APPEND table "    {\"${name}\", ${place_${name}}, R\"~(${words})~\"},\n")
 endforeach()
 
-file(WRITE ${OUT}.new "// Made by platform/text/picture_words.cmake from art/: edit the descriptions there.
+file(WRITE ${OUT} "// Made by platform/text/picture_words.cmake from art/: edit the descriptions there.
 #include <cstddef>
 
 #include \"platform/text/descriptions.h\"
@@ -85,5 +85,3 @@ ${table}};
 const std::size_t PictureWordsCount = ${count};
 }  // namespace platform
 ")
-file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)
-file(REMOVE ${OUT}.new)
