@@ -13,7 +13,6 @@
 #include "platform/keyfile.h"
 #include "platform/text/descriptions.h"
 #include "platform/text/scene.h"
-#include "screen/inventory.h"
 #include "tests/harness.h"
 
 namespace fs = std::filesystem;
@@ -151,27 +150,22 @@ TEST(TextFrontEnd, EveryKindOfReadTakesOneLine) {
 }
 
 // What a seeing player reads on a picture, a listener hears: every picture
-// that the game can show has its words.
-TEST(TextFrontEnd, EveryPictureTheGameShowsHasItsWords) {
-    std::vector<std::string> names;
+// drawn in art/ has its words (and every name that the code shows has its
+// picture there, as the picture tests see to).
+TEST(TextFrontEnd, EveryPictureHasItsWords) {
+    EXPECT_GE(platform::allPictureWords().size(), 161u);
+    for (const platform::PictureWords& p : platform::allPictureWords()) {
+        std::string words = p.words;
+        EXPECT_FALSE(words.empty()) << p.name << " has no words in art/*/descriptions.txt";
+        bool ended = words.ends_with(".") || words.ends_with("!") || words.ends_with("?") || words.ends_with("»");
+        EXPECT_TRUE(words.empty() || ended) << p.name << ", words that stop short: " << words;
+    }
     for (const char* dir : {"shell", "screen", "parser", "world"})
         for (const auto& e : fs::recursive_directory_iterator(fs::path(BORIVEL_SOURCE_DIR) / dir)) {
             if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
-            for (const std::string& n : quotedPictureNames(readSource(fs::relative(e.path(), BORIVEL_SOURCE_DIR))))
-                names.push_back(n);
+            for (const std::string& name : quotedPictureNames(readSource(fs::relative(e.path(), BORIVEL_SOURCE_DIR))))
+                EXPECT_NE(platform::findPictureWords(name), nullptr) << name << ", shown by " << e.path();
         }
-    int count = 0;
-    const ItemEntry* items = itemTable(count);
-    for (int i = 0; i < count; ++i) names.push_back(items[i].picture);
-    EXPECT_GE(names.size(), 161u);
-    for (const std::string& name : names) {
-        const platform::PictureWords* p = platform::findPictureWords(name);
-        ASSERT_NE(p, nullptr) << name << " has no source in art/";
-        std::string words = p->words;
-        EXPECT_FALSE(words.empty()) << name << " has no words in art/*/descriptions.txt";
-        bool ended = words.ends_with(".") || words.ends_with("!") || words.ends_with("?") || words.ends_with("»");
-        EXPECT_TRUE(ended) << name << ", words that stop short: " << words;
-    }
 }
 
 // The scene follows what the screen shows: a picture covers what lies at
