@@ -98,6 +98,12 @@ void TextMachine::gameEvent(std::string_view event) {
             text = bar == std::string_view::npos ? std::string_view() : text.substr(bar + 1);
         }
         if (!blank(text)) say(cp437ToUtf8(std::string(text)));
+    } else if (event.starts_with("M|")) {
+        // The menu closes on the screen without a word; here it says what it did.
+        if (rest.starts_with("saved ")) say("Partie sauvée dans la case " + std::string(rest.substr(6)) + ".");
+        else if (rest.starts_with("loaded ")) say("Partie chargée : " + std::string(rest.substr(7)) + ".");
+        else if (rest == "undone") say("Dernière commande annulée.");
+        else if (rest == "resumed") say("Partie reprise.");
     } else if (event.starts_with("C|")) {
         if (!console_.empty() && !blank(console_)) say(cp437ToUtf8(console_));
         console_ = rest;
