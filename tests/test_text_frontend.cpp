@@ -13,6 +13,7 @@
 #include "platform/keyfile.h"
 #include "platform/text/descriptions.h"
 #include "platform/text/scene.h"
+#include "platform/text/text_machine.h"
 #include "tests/harness.h"
 
 namespace fs = std::filesystem;
@@ -194,4 +195,40 @@ TEST(TextFrontEnd, TheSceneKeepsWhatIsStillOnTheScreen) {
     scene.hear("P|i0803|3,104");  // the annex over the envelope's place
     scene.hear("P|c0600|0,0");    // a whole screen covers the panel too
     EXPECT_EQ(names(), "c0600 ");
+}
+
+// What the terminal says for each event, the game left out: a table of
+// events in, lines out.
+TEST(TextFrontEnd, EventsAreToldAsPlainLines) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> events;
+        std::string said;
+    };
+    const std::string glasses = platform::findPictureWords("i0702")->words;
+    const Case cases[] = {
+        {"a message line as the transcript has it, blanks and all; an empty one says nothing",
+         {"1|VOUS VOYEZ  ", "2|", "2|   "}, "VOUS VOYEZ  \n"},
+        {"the exits once a room has started, then only when they change",
+         {"X|NSEO", "@ROOM 44", "X|E", "1|A", "X|E", "1|B", "X|", "1|C"},
+         "Sorties : est\nA\nB\nSorties : aucune\nC\n"},
+        {"every room tells its exits, the same or not", {"@ROOM 44", "X|E", "1|A", "K|line", "@ROOM 18", "X|E", "1|B"},
+         "Sorties : est\nA\nSorties : est\nB\n"},
+        {"an object comes and goes with the panel", {"P|i0702|4,96", "P|i0702|4,96", "F|4,96,21,104"},
+         "Objet : " + glasses + "\nObjet perdu : " + glasses + "\n"},
+        {"text drawn at once", {"T|82,109|JE PENSE DONC J'ESSUIE, DIT"}, "JE PENSE DONC J'ESSUIE, DIT\n"},
+        {"the console's writes, each a line", {"C|Internal Error at 16ED:467E", "C| ", "C|A:\\> "},
+         "Internal Error at 16ED:467E\n"},
+        {"the menu's doings", {"M|menu", "M|saved 3", "M|loaded 0", "M|undone"},
+         "Partie sauvée dans la case 3.\nPartie chargée : 0.\nDernière commande annulée.\n"},
+        {"code page 437 letters come out in UTF-8", {"1|\x82t\x82"}, "\xC3\xA9t\xC3\xA9\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::istringstream in;
+        std::ostringstream out;
+        platform::TextMachine machine(nullptr, in, out, {});
+        for (const std::string& e : c.events) machine.gameEvent(e);
+        EXPECT_EQ(out.str(), c.said);
+    }
 }

@@ -52,10 +52,11 @@ void TextMachine::prompt(std::string_view utf8) {
 void TextMachine::sayExitsIfDue() {
     if (!exitsDue_) return;
     exitsDue_ = false;
-    if (exitsEverSaid_ && exits_ == exitsSaid_) return;
-    exitsSaid_ = exits_;
-    exitsEverSaid_ = true;
-    say(exitsLine(exits_));
+    if (!exitsToldInRoom_ || exits_ != exitsSaid_) {
+        exitsSaid_ = exits_;
+        say(exitsLine(exits_));
+    }
+    exitsToldInRoom_ = true;
 }
 
 void TextMachine::hearPicture(std::string_view event) {
@@ -85,9 +86,9 @@ void TextMachine::gameEvent(std::string_view event) {
     } else if (event.starts_with("X|")) {
         exits_ = rest;
         exitsDue_ = roomStarted_;  // the bare layout's compass is no room's
-        if (entering_) exitsEverSaid_ = false;  // every room tells its exits once
     } else if (event.starts_with("@ROOM")) {
         entering_ = roomStarted_ = true;
+        exitsToldInRoom_ = false;  // every room tells its exits once
     } else if (event.starts_with("P|") || event.starts_with("F|") || event == "S|" || event == "B|") {
         hearPicture(event);
     } else if (event.starts_with("1|") || event.starts_with("2|") || event.starts_with("T|")) {

@@ -50,7 +50,7 @@ private:
     bool roomStarted_ = false;
     std::string exits_, exitsSaid_;
     bool exitsDue_ = false;
-    bool exitsEverSaid_ = false;
+    bool exitsToldInRoom_ = false;
     std::string console_;             // the console's last write, not yet said
     std::string sinceRead_;           // everything said since the last key read
     bool midLine_ = false;            // a prompt waits on the output's last line
