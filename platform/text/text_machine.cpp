@@ -32,21 +32,22 @@ std::string exitsLine(std::string_view letters) {
 TextMachine::TextMachine(std::unique_ptr<KeySource> keys, std::istream& in, std::ostream& out, Settings settings)
     : Machine(std::move(keys), settings.realClock), in_(in), out_(out), settings_(settings) {}
 
-void TextMachine::say(std::string_view utf8, Tone tone) {
+// Colour codes only when asked for, and the settings give them only to a
+// terminal; a prompt stays on its line, for the answer to follow it.
+void TextMachine::write(std::string_view utf8, Tone tone, bool endLine) {
     if (midLine_) out_ << '\n';
-    midLine_ = false;
     const char* colour = settings_.colour ? ColourOf[static_cast<int>(tone)] : "";
-    out_ << colour << utf8 << (*colour ? "\033[0m" : "") << '\n' << std::flush;
+    out_ << colour << utf8 << (*colour ? "\033[0m" : "") << (endLine ? "\n" : "") << std::flush;
+    midLine_ = !endLine;
+}
+
+void TextMachine::say(std::string_view utf8, Tone tone) {
+    write(utf8, tone, true);
     sinceRead_ += utf8;
     sinceRead_ += '\n';
 }
 
-void TextMachine::prompt(std::string_view utf8) {
-    if (midLine_) out_ << '\n';
-    const char* colour = settings_.colour ? ColourOf[static_cast<int>(Tone::Prompt)] : "";
-    out_ << colour << utf8 << (*colour ? "\033[0m" : "") << std::flush;
-    midLine_ = true;
-}
+void TextMachine::prompt(std::string_view utf8) { write(utf8, Tone::Prompt, false); }
 
 // The compass is told once the room's pictures are, before its first words.
 void TextMachine::sayExitsIfDue() {
@@ -116,41 +117,51 @@ void TextMachine::setTextMode(bool on) {
     console_.clear();  // the console's last prompt goes with it
 }
 
-int TextMachine::waitKeyboardKey() {
-    if (typed_.empty()) {
-        sayExitsIfDue();
-        if (read_ == Read::Console) {
-            prompt(cp437ToUtf8(console_));
-            console_.clear();
-        } else if (read_ == Read::Line) {
-            prompt("Et maintenant ? ");
-        } else if (read_ == Read::Answer) {
-            bool yesNo = sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos;
-            prompt(yesNo ? "(O/N) " : "(Votre choix) ");
-        } else {
-            prompt(read_ == Read::Wait ? "(Entrée) " : "(Une touche) ");
-        }
-        sinceRead_.clear();
-        std::string line;
-        if (!std::getline(in_, line)) {
-            if (midLine_) out_ << '\n' << std::flush;
-            midLine_ = false;
-            throw WindowClosed{};
-        }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (settings_.echo) out_ << line << '\n' << std::flush;
-        else if (midLine_) out_ << std::flush;
-        midLine_ = false;
-        std::string bytes = utf8ToCp437(line);
-        if (!bytes.empty() && bytes[0] == '*') {
-            typed_.push_back(27);  // the menu, wherever Escape opens it
-        } else if (read_ != Read::Line && read_ != Read::Console) {
-            typed_.push_back(bytes.empty() ? 13 : static_cast<std::uint8_t>(bytes[0]));
-        } else {
-            typed_.insert(typed_.end(), bytes.begin(), bytes.end());
-            typed_.push_back(13);
-        }
+// Each kind of read has its prompt; the compass comes first if it is due.
+void TextMachine::promptForRead() {
+    sayExitsIfDue();
+    if (read_ == Read::Console) {
+        prompt(cp437ToUtf8(console_));
+        console_.clear();
+    } else if (read_ == Read::Line) {
+        prompt("Et maintenant ? ");
+    } else if (read_ == Read::Answer) {
+        bool yesNo = sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos;
+        prompt(yesNo ? "(O/N) " : "(Votre choix) ");
+    } else {
+        prompt(read_ == Read::Wait ? "(Entrée) " : "(Une touche) ");
     }
+    sinceRead_.clear();
+}
+
+// One line of input answers one read: the editor and the console take it
+// whole and then Enter, any other read its first key (Enter for an empty
+// line); a line that begins with * is Escape, the menu's key.
+void TextMachine::takeLine() {
+    promptForRead();
+    std::string line;
+    if (!std::getline(in_, line)) {
+        if (midLine_) out_ << '\n' << std::flush;
+        midLine_ = false;
+        throw WindowClosed{};
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A terminal echoes what is typed; any other input is echoed here.
+    if (settings_.echo) out_ << line << '\n' << std::flush;
+    midLine_ = false;
+    std::string bytes = utf8ToCp437(line);
+    if (!bytes.empty() && bytes[0] == '*') {
+        typed_.push_back(27);
+    } else if (read_ != Read::Line && read_ != Read::Console) {
+        typed_.push_back(bytes.empty() ? 13 : static_cast<std::uint8_t>(bytes[0]));
+    } else {
+        typed_.insert(typed_.end(), bytes.begin(), bytes.end());
+        typed_.push_back(13);
+    }
+}
+
+int TextMachine::waitKeyboardKey() {
+    if (typed_.empty()) takeLine();
     std::uint8_t key = typed_.front();
     typed_.pop_front();
     return key;

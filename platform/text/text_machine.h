@@ -35,9 +35,12 @@ protected:
 private:
     enum class Read { Wait, Answer, Key, Line, Console };
     enum class Tone { Plain, Picture, Object, Prompt };
+    void write(std::string_view utf8, Tone tone, bool endLine);
     void say(std::string_view utf8, Tone tone = Tone::Plain);
     void sayExitsIfDue();
     void prompt(std::string_view utf8);
+    void promptForRead();
+    void takeLine();
     void hearPicture(std::string_view event);
 
     std::istream& in_;
@@ -52,7 +55,7 @@ private:
     bool exitsDue_ = false;
     bool exitsToldInRoom_ = false;
     std::string console_;             // the console's last write, not yet said
-    std::string sinceRead_;           // everything said since the last key read
+    std::string sinceRead_;           // everything said since the last key read: does it ask O/N?
     bool midLine_ = false;            // a prompt waits on the output's last line
 };
 
