@@ -168,8 +168,7 @@ int TextMachine::waitKeyboardKey() {
 }
 
 const char* const TextOptionsHelp =
-    "\nWith --text:\n"
-    "  --color              colour the words of the pictures and the prompts (on a terminal)\n";
+    "  --color              text: colour the pictures' words and the prompts on a terminal\n";
 
 OptionResult parseTextFrontEndOption(const std::vector<std::string>& args, std::size_t& i, std::string& /*error*/) {
     return args[i] == "--color" ? OptionResult::Taken : OptionResult::NotMine;
