@@ -15,6 +15,9 @@ struct Options {
     std::string screenshot;
     std::string state;
     std::string startState;
+    std::string saves;               // the save folder; see savesGiven
+    bool savesGiven = false;
+    std::string load;                // a slot digit or a save file, or ""
     bool seedGiven = false;
     std::uint32_t seed = 0;
     // Each front end's own options, as given, by the front end's name.
