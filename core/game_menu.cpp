@@ -3,9 +3,5 @@
 #include "core/keys.h"
 
 void waitKeyOrMenu() {
-    for (;;) {
-        int key = readKeyByte();
-        if (key != 27 || !openGameMenu) return;
-        openGameMenu(MenuFrom::EndScreen);
-    }
+    while (waitKeyByte() == 27 && openGameMenu) openGameMenu(MenuFrom::EndScreen);
 }

@@ -49,7 +49,7 @@ void drawMenuPage(const std::string& title, const std::vector<MenuLine>& lines) 
 }
 
 void drawQuestionScreen(const std::vector<std::string>& lines) {
-    screen().clear();
+    clearScreen();
     int y = 100 - static_cast<int>(lines.size()) * 6;
     for (const std::string& line : lines) {
         menuText(160 - screen().textWidth(line) / 2, y, White, line);

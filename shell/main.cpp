@@ -128,6 +128,7 @@ Snapshot loadFromCommandLine(const std::string& what) {
 void run(Options& options, std::unique_ptr<platform::Machine>& machine) {
     resetGameState();
     if (!options.usage.empty()) usageFailure(options.usage);
+    keyWaitMarker = !options.noMarker;
 
     // Every output file is checked before the game starts, so that a long
     // session never ends in a file that cannot be written.

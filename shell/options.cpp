@@ -64,6 +64,8 @@ const OptionRow optionRows[] = {
          o.load = v;
          return std::string();
      }},
+    {"--no-marker", nullptr, "no marker while the game waits for a key",
+     [](Options& o, const std::string&) { o.noMarker = true; return std::string(); }},
 };
 
 void printHelp() {

@@ -18,6 +18,7 @@ struct Options {
     std::string saves;               // the save folder; see savesGiven
     bool savesGiven = false;
     std::string load;                // a slot digit or a save file, or ""
+    bool noMarker = false;  // no marker while a key is awaited
     bool seedGiven = false;
     std::uint32_t seed = 0;
     // Each front end's own options, as given, by the front end's name.

@@ -310,6 +310,8 @@ std::optional<SaveRefusal> readSlot(int slot, Snapshot& out) {
 void restore(const Snapshot& snapshot, bool keepHistory) {
     if (!keepHistory) history.clear();
     applySnapshot(snapshot);
+    // Every prompt is on the game's layout.
+    messageAreaShown = true;
     atPrompt = false;
     resumeAtPrompt = true;
 }
