@@ -5,6 +5,9 @@
 
 namespace {
 
+// Once the chest is empty, the hall points the way home.
+constexpr const char* TreasureTakenHint = "IL NE RESTE PLUS QU'A RENTRER...";
+
 const char* const Formula = "ZnS + 3/2 O2  ->  ZnO + S O2...";
 
 const Flavour hallRows[] = {
@@ -121,6 +124,7 @@ void takeTreasure() {
         showPicture("i6203", 50, 110);
         chestEmptied = true;
         hasTreasure = true;
+        hintText = TreasureTakenHint;
     }
 }
 
@@ -204,7 +208,7 @@ const RoomDescription treasureHall{
     },
     .exits = treasureExits,
     .greeting1 = "VOUS ETES DANS UNE VASTE SALLE...",
-    .hint = "LE TRESOR EST A VOTRE PORTEE...",
+    .chooseHint = [] { hintText = chestEmptied ? TreasureTakenHint : "LE TRESOR EST A VOTRE PORTEE..."; },
     .commands = hallCommand,
     .flavours = hallRows,
     .flavoursFirst = true,

@@ -65,6 +65,7 @@ const RoomDescription lakeFront{
     .greeting1 = "VOUS ETES DEVANT UN LAC...",
     .hint = "MONTREZ VOTRE BON COEUR...",
     .commands = [] {
+        if (cagesOpened && tryCommand("VOIR PRISON", "ELLES SONT OUVERTES ET VIDES A PRESENT...")) return true;
         if (commandText != "OUVRIR PRISON" && commandText != "LIBERER ANIMAUX") return false;
         if (cagesOpened) {
             printLine(1, "LES CAGES ONT DEJA ETE OUVERTES...");
@@ -78,7 +79,6 @@ const RoomDescription lakeFront{
         return true;
     },
     .flavours = lakeRows,
-    .flavoursFirst = true,
 };
 
 namespace {
