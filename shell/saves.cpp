@@ -44,16 +44,17 @@ bool atPrompt = false;
 std::optional<Snapshot> pending;
 bool autosaveWarned = false;
 
-bool placeExists(int room) { return roomRoutine(room) != nullptr; }
+bool placeExists(int room) { return static_cast<bool>(roomRoutine(room)); }
 
 // The part of the world a room belongs to, for the slot list.
 std::string placeName(int room) {
-    static const struct { RoomRoutine (*region)(int); const char* name; } regions[] = {
-        {homeRoom, "MAISON"}, {townRoom, "VILLE"},   {airportRoom, "AEROPORT"}, {asylumRoom, "ASILE"},
-        {mbazaRoom, "MBAZA"}, {interiorRoom, "BROUSSE"}, {volcanoRoom, "VOLCAN"},
+    static const struct { std::span<const RoomEntry> (*rooms)(); const char* name; } regions[] = {
+        {homeRooms, "MAISON"}, {townRooms, "VILLE"},      {airportRooms, "AEROPORT"}, {asylumRooms, "ASILE"},
+        {mbazaRooms, "MBAZA"}, {interiorRooms, "BROUSSE"}, {volcanoRooms, "VOLCAN"},
     };
-    for (const auto& r : regions)
-        if (r.region(room)) return r.name;
+    for (const auto& region : regions)
+        for (const RoomEntry& entry : region.rooms())
+            if (entry.place == room) return region.name;
     return "";
 }
 

@@ -70,7 +70,6 @@ void walkThroughArch() {
 }
 
 bool counterCommand() {
-    if (tryMove("S", 0)) return true;
     if (commandText == "METTRE VALISE" || commandText == "MONTRER VALISE")
         showSuitcase();
     else if (commandText == "MONTRER PASSEPORT")
@@ -237,22 +236,25 @@ const Flavour flightFlavours[] = {
 
 }  // namespace
 
-void room7() {
-    showPicture("c3600", 75, 2);
-    showExits("S");
-    printLine(1, "VOUS ETES DEVANT LE BUREAU DE DOUANE...");
-    commandText = "";
-    hintText = passportAccepted && ticketAccepted ? "L'AVION DE AIR TAM-TAM VOUS ATTEND..." : "METTEZ VOUS EN REGLE...";
+namespace {
+constexpr Exit customsExits[] = {{'S', AirportHall}};
+}  // namespace
 
-    while (stillIn(7)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!counterCommand()) replyUnknown();
-    }
-}
+const RoomDescription customsOffice{
+    .place = CustomsOffice,
+    .background = "c3600",
+    .exits = customsExits,
+    .greeting1 = "VOUS ETES DEVANT LE BUREAU DE DOUANE...",
+    .chooseHint = [] {
+        hintText = passportAccepted && ticketAccepted ? "L'AVION DE AIR TAM-TAM VOUS ATTEND..." : "METTEZ VOUS EN REGLE...";
+    },
+    .commands = counterCommand,
+};
 
-void room24() {
-    showPicture("c3650", 75, 2);
+void luggageSearch() {
+    // The search has no prompt: one that is come back to starts again.
+    resumingAtPrompt();
+    showPicture("c3650", PictureX, PictureY);
     showExits("");
     printLine(1, "VOUS ETES DANS LA SALLE DE FOUILLE...");
     commandText = "";
@@ -270,25 +272,20 @@ void room24() {
     currentRoom = 6;
 }
 
-void room6() {
-    showPicture("c3700", 75, 2);
-    showExits("");
-    printLine(1, "PROFITEZ DE CE BEAU VOYAGE BIEN MERITE...");
-    printLine(2, "AVANT LA SUITE...");
-    commandText = "";
-    hintText = "VOUS ETES TROP HAUT POUR NOUS...";
-
-    while (stillIn(6)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (verbWord == "ATTERRIR") {
-            if (extraPictures) {
-                showPicture("c0170", 75, 2);
-                waitKey();
-            }
-            currentRoom = 5;
-        } else if (!tryFlavours(flightFlavours)) {
-            replyUnknown();
+const RoomDescription flight{
+    .place = Flight,
+    .background = "c3700",
+    .greeting1 = "PROFITEZ DE CE BEAU VOYAGE BIEN MERITE...",
+    .greeting2 = "AVANT LA SUITE...",
+    .hint = "VOUS ETES TROP HAUT POUR NOUS...",
+    .commands = [] {
+        if (verbWord != "ATTERRIR") return false;
+        if (extraPictures) {
+            showPicture("c0170", PictureX, PictureY);
+            waitKey();
         }
-    }
-}
+        currentRoom = Airfield;
+        return true;
+    },
+    .flavours = flightFlavours,
+};

@@ -139,7 +139,6 @@ bool toiletRemarks() {
 }
 
 bool toiletCommand() {
-    if (tryMove("O", 0)) return true;
     if (commandText == "METTRE JETON")
         feedMachine("LE RASOIR SE MET EN MARCHE...");
     else if (commandText == "RASER BARBE")
@@ -151,30 +150,23 @@ bool toiletCommand() {
 
 }  // namespace
 
-void room14() {
-    showPicture("c3500", 75, 2);
-    showExits("");
-    printLine(1, "VOUS ETES DANS LA CABINE PHOTO...");
-    commandText = "";
-    hintText = "AH ! JE RIS DE ME VOIR...";
+const RoomDescription photoBooth{
+    .place = PhotoBooth,
+    .background = "c3500",
+    .greeting1 = "VOUS ETES DANS LA CABINE PHOTO...",
+    .hint = "AH ! JE RIS DE ME VOIR...",
+    .commands = boothCommand,
+};
 
-    while (stillIn(14)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!boothCommand()) replyUnknown();
-    }
-}
+namespace {
+constexpr Exit toiletExits[] = {{'O', AirportHall}};
+}  // namespace
 
-void room9() {
-    showPicture("c3300", 75, 2);
-    showExits("O");
-    printLine(1, "VOUS ETES DANS LES TOILETTES...");
-    commandText = "";
-    hintText = "FAITES VOUS BEAU...";
-
-    while (stillIn(9)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!toiletCommand()) replyUnknown();
-    }
-}
+const RoomDescription toilets{
+    .place = Toilets,
+    .background = "c3300",
+    .exits = toiletExits,
+    .greeting1 = "VOUS ETES DANS LES TOILETTES...",
+    .hint = "FAITES VOUS BEAU...",
+    .commands = toiletCommand,
+};

@@ -15,11 +15,6 @@ bool balconyCommand() {
         {"VOIR BAS", "C'EST HAUT... VU D'EN HAUT..."},
         {"PRENDRE CORDE", "IMPOSSIBLE..."},
     };
-    if (commandText == "S") {
-        if (balconyDoorOpen) currentRoom = 30;
-        else printLine(1, "LA PORTE EST FERMEE...");
-        return true;
-    }
     if (commandText == "METTRE CORDE") {
         if (hasRope) {
             showPicture("p2410", 107, 3);
@@ -103,31 +98,33 @@ bool roofCommand() {
 
 }  // namespace
 
-void room56() {
-    showPicture("c2400", 75, 2);
-    if (!balconyDoorOpen) showPicture("p2420", 141, 10);
-    if (ropeHooked) showPicture("p2410", 107, 3);
-    showExits("S");
-    printLine(1, "VOUS PRENEZ LE FRAIS SUR LE BALCON...");
-    commandText = "";
-    hintText = "MONTREZ VOTRE ADRESSE...";
-    while (stillIn(56)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!balconyCommand()) replyUnknown();
-    }
+namespace {
+bool doorOpen() {
+    if (balconyDoorOpen) return true;
+    printLine(1, "LA PORTE EST FERMEE...");
+    return false;
 }
+constexpr Exit balconyExits[] = {{'S', UncleRoom, nullptr, doorOpen}};
+}  // namespace
 
-void room15() {
-    showPicture("c2500", 75, 2);
-    showExits("");
-    printLine(1, "VOUS ETES SUR LE TOIT DE L'ASILE...");
-    commandText = "";
-    balconyDoorOpen = false;
-    hintText = "ENFIN LA CHEMINEE DU SANCTUAIRE...";
-    while (stillIn(15)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!roofCommand()) replyUnknown();
-    }
-}
+const RoomDescription balcony{
+    .place = Balcony,
+    .background = "c2400",
+    .overlays = [] {
+        if (!balconyDoorOpen) showPicture("p2420", 141, 10);
+        if (ropeHooked) showPicture("p2410", 107, 3);
+    },
+    .exits = balconyExits,
+    .greeting1 = "VOUS PRENEZ LE FRAIS SUR LE BALCON...",
+    .hint = "MONTREZ VOTRE ADRESSE...",
+    .commands = balconyCommand,
+};
+
+const RoomDescription roof{
+    .place = Roof,
+    .background = "c2500",
+    .greeting1 = "VOUS ETES SUR LE TOIT DE L'ASILE...",
+    .hint = "ENFIN LA CHEMINEE DU SANCTUAIRE...",
+    .entered = [] { balconyDoorOpen = false; },
+    .commands = roofCommand,
+};

@@ -213,7 +213,6 @@ bool uncleRoomCommand() {
         {"VOIR ENTONNOIR", "UN BEAU CHAPEAU POUR UN FOU..."},
     };
     if (madmanCommand() || wardrobeCommand() || chestCommand()) return true;
-    if (tryMove("N", 56) || tryMove("S", 43)) return true;
     if (tryFlavours(flavours)) return true;
     if (!madmanGone) {
         if (tryCommand("SALUER FOU", "SALUT ! T'ES UN NOUVEAU ?")) return true;
@@ -224,19 +223,21 @@ bool uncleRoomCommand() {
 
 }  // namespace
 
-void room30() {
-    showPicture("c2300", 75, 2);
-    if (!hasFunnel) showPicture("p2310", 200, 113);
-    if (madmanGone) showPicture("p2330", 94, 6);
+namespace {
+constexpr Exit uncleExits[] = {{'N', Balcony}, {'S', AsylumHall}};
+}  // namespace
+
+const RoomDescription uncleRoom{
+    .place = UncleRoom,
+    .background = "c2300",
     // The room draws its open chest and wardrobe only when they are opened:
     // coming back, the picture shows them shut although they stay open.
-    showExits("NS");
-    printLine(1, "VOUS ETES DANS LA CHAMBRE D'BORIVEL...");
-    commandText = "";
-    hintText = "DIALOGUEZ D'EGAL A EGAL...";
-    while (stillIn(30)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!uncleRoomCommand()) replyUnknown();
-    }
-}
+    .overlays = [] {
+        if (!hasFunnel) showPicture("p2310", 200, 113);
+        if (madmanGone) showPicture("p2330", 94, 6);
+    },
+    .exits = uncleExits,
+    .greeting1 = "VOUS ETES DANS LA CHAMBRE D'BORIVEL...",
+    .hint = "DIALOGUEZ D'EGAL A EGAL...",
+    .commands = uncleRoomCommand,
+};

@@ -2,6 +2,7 @@
 
 #include "core/game_menu.h"
 #include "platform/surface.h"
+#include "world/regions.h"
 #include "world/room.h"
 
 namespace {
@@ -28,16 +29,22 @@ void blackScreen() {
     platform::screen().setColour(15);
 }
 
+// These screens wait for keys but have no prompt: one that is come back to
+// plays again from its start.
+void playFromStart() { resumingAtPrompt(); }
+
 }  // namespace
 
 // The death screen.
-void room10() {
+void deathScreen() {
+    playFromStart();
     blackScreen();
     lineThenPicture("c0400", 1, 1);
 }
 
 // The prison screen: a cell of bars over light cyan.
-void room20() {
+void prisonScreen() {
+    playFromStart();
     blackScreen();
     printLine(1, endLine1);
     waitKeyOrMenu();
@@ -52,19 +59,21 @@ void room20() {
 }
 
 // The fall in front of the asylum.
-void room4() {
+void fallScreen() {
+    playFromStart();
     darkenPictureArea();
     lineThenPicture("c0300", 75, 2);
 }
 
 // Knocked out in the asylum: the game goes on in the padded room.
-void room48() {
+void knockOutScreen() {
+    playFromStart();
     darkenPictureArea();
     printLine(1, endLine1);
     waitKeyOrMenu();
     printLine(2, endLine2);
     waitKeyOrMenu();
-    currentRoom = 23;
+    currentRoom = PaddedRoom;
 }
 
 namespace {
@@ -89,7 +98,8 @@ void showCredits() {
 }  // namespace
 
 // The pendulum's gold: the win, then the credits.
-void room62() {
+void pendulumGold() {
+    playFromStart();
     showPicture("c1550", 75, 2);
     showExits("");
     printLine(1, "LA QUANTITE D'OR DANS LE BALANCIER");
@@ -98,4 +108,15 @@ void room62() {
     printLine(1, "TOUT EST A VOUS ... FELICITATIONS !");
     waitKey();
     showCredits();
+}
+
+std::span<const RoomEntry> endingRooms() {
+    static const RoomEntry rooms[] = {
+        {FallScreen, fallScreen},
+        {DeathScreen, deathScreen},
+        {PrisonScreen, prisonScreen},
+        {KnockOutScreen, knockOutScreen},
+        {PendulumGold, pendulumGold},
+    };
+    return rooms;
 }

@@ -158,41 +158,36 @@ bool drawerCommands() {
 std::span<const Flavour> officeFlavours() { return officeRows; }
 std::span<const Flavour> drawerFlavours() { return drawerRows; }
 
-void room18() {
-    showExits("N");
-    showPicture("C1200", 75, 2);
-    if (!hasCandle) showPicture("p1230", 200, 27);
-    showGlobe();
-    printLine(1, "VOUS ETES DANS VOTRE BUREAU...");
-    previousRoom = 18;
-    commandText = "";
+constexpr Exit officeExits[] = {{'N', Vestibule}};
 
-    while (stillIn(18)) {
-        hintText = globeLit ? "FAITES DES ECONOMIES..." : "TU N'ES PAS TRES FUTE !";
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("N", 54)) continue;
-        if (globeCommands() || officeCommands() || tryFlavours(officeRows)) continue;
-        replyUnknown();
-    }
-}
+const RoomDescription office{
+    .place = Office,
+    .background = "C1200",
+    .overlays = [] {
+        if (!hasCandle) showPicture("p1230", 200, 27);
+        showGlobe();
+    },
+    .exits = officeExits,
+    .greeting1 = "VOUS ETES DANS VOTRE BUREAU...",
+    .chooseHint = [] { hintText = globeLit ? "FAITES DES ECONOMIES..." : "TU N'ES PAS TRES FUTE !"; },
+    .hintEachCommand = true,
+    .entered = [] { previousRoom = Office; },
+    .commands = [] { return globeCommands() || officeCommands(); },
+    .flavours = officeRows,
+};
 
-void room3() {
-    showExits("");
-    showPicture("c1300", 75, 2);
-    if (!tokensTaken) {
-        showPicture("i1301", 257, 57);
-        showPicture("i1301", 270, 65);
-    }
-    if (!hasPassport) showPicture("p1310", 212, 72);
-    hintText = "QUE PRENDRE ?";
-    describeDrawer();
-    commandText = "";
-
-    while (stillIn(3)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (drawerCommands() || tryFlavours(drawerRows)) continue;
-        replyUnknown();
-    }
-}
+const RoomDescription drawer{
+    .place = Drawer,
+    .background = "c1300",
+    .overlays = [] {
+        if (!tokensTaken) {
+            showPicture("i1301", 257, 57);
+            showPicture("i1301", 270, 65);
+        }
+        if (!hasPassport) showPicture("p1310", 212, 72);
+    },
+    .greet = describeDrawer,
+    .hint = "QUE PRENDRE ?",
+    .commands = drawerCommands,
+    .flavours = drawerRows,
+};

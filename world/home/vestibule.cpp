@@ -176,22 +176,23 @@ void chooseHint() {
 
 std::span<const Flavour> vestibuleFlavours() { return flavours; }
 
-void room54() {
-    showExits("SO");
-    showPicture("c0800", 75, 2);
-    drawSuitcaseIfThere();
-    if (letterboxOpen) showPicture(hasLetter ? "p0810" : "P0820", 129, 89);
-    printLine(1, "VOUS ETES DANS LE VESTIBULE...");
-    commandText = "";
-    previousRoom = 54;
+constexpr Exit vestibuleExits[] = {{'S', Office}, {'O', LivingRoom}};
 
-    while (stillIn(54)) {
-        chooseHint();
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("O", 44) || tryMove("S", 18)) continue;
-        if (doorCommands() || coatAndSuitcase() || letterboxCommands() || letterCommands()) continue;
-        if (envelopeRemarks() || tryFlavours(flavours)) continue;
-        replyUnknown();
-    }
-}
+const RoomDescription vestibule{
+    .place = Vestibule,
+    .background = "c0800",
+    .overlays = [] {
+        drawSuitcaseIfThere();
+        if (letterboxOpen) showPicture(hasLetter ? "p0810" : "P0820", 129, 89);
+    },
+    .exits = vestibuleExits,
+    .greeting1 = "VOUS ETES DANS LE VESTIBULE...",
+    .chooseHint = chooseHint,
+    .hintEachCommand = true,
+    .entered = [] { previousRoom = Vestibule; },
+    .commands = [] {
+        return doorCommands() || coatAndSuitcase() || letterboxCommands() || letterCommands() ||
+               envelopeRemarks();
+    },
+    .flavours = flavours,
+};

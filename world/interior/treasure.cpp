@@ -195,19 +195,21 @@ bool hallCommand() {
 
 }  // namespace
 
-void room27() {
-    showPicture("c6200", 75, 2);
-    showPicture(hasAcidPhial ? "p6220" : "p6210", 76, 40);
-    if (!padlockClosed) showPicture("p6230", 172, 58);
-    showExits("S");
-    printLine(1, "VOUS ETES DANS UNE VASTE SALLE...");
-    commandText = "";
-    hintText = chestEmptied ? TreasureTakenHint : "LE TRESOR EST A VOTRE PORTEE...";
-    while (stillIn(27)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("S", 52)) continue;
-        if (tryFlavours(hallRows)) continue;
-        if (!hallCommand()) replyUnknown();
-    }
-}
+namespace {
+constexpr Exit treasureExits[] = {{'S', BeforeMusonda}};
+}  // namespace
+
+const RoomDescription treasureHall{
+    .place = TreasureHall,
+    .background = "c6200",
+    .overlays = [] {
+        showPicture(hasAcidPhial ? "p6220" : "p6210", 76, 40);
+        if (!padlockClosed) showPicture("p6230", 172, 58);
+    },
+    .exits = treasureExits,
+    .greeting1 = "VOUS ETES DANS UNE VASTE SALLE...",
+    .chooseHint = [] { hintText = chestEmptied ? TreasureTakenHint : "LE TRESOR EST A VOTRE PORTEE..."; },
+    .commands = hallCommand,
+    .flavours = hallRows,
+    .flavoursFirst = true,
+};

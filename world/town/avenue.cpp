@@ -153,45 +153,38 @@ bool clockCommands() {
 std::span<const Flavour> avenueFlavours() { return avenueRows; }
 std::span<const Flavour> auntFlavours() { return auntRows; }
 
-void room38() {
-    showExits("NSE");
-    showPicture("c1400", 75, 2);
-    printLine(1, "VOUS ETES AVENUE DOUDINGUE...");
-    hintText = "C'EST LE PREMIER PAS QUI COUTE...";
-    commandText = "";
+constexpr Exit avenueExits[] = {{'N', AirportHall}, {'S', AuntHouse}, {'E', AsylumFront}};
 
-    while (stillIn(38)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("N", 0) || tryMove("E", 31) || tryMove("S", 58)) continue;
-        if (tryFlavours(avenueRows)) continue;
-        if (commandText == "ENTRER MAISON") {
-            currentRoom = 54;
-            continue;
-        }
-        replyUnknown();
-    }
-}
+const RoomDescription avenue{
+    .place = Avenue,
+    .background = "c1400",
+    .exits = avenueExits,
+    .greeting1 = "VOUS ETES AVENUE DOUDINGUE...",
+    .hint = "C'EST LE PREMIER PAS QUI COUTE...",
+    .commands = [] {
+        if (commandText != "ENTRER MAISON") return false;
+        currentRoom = Vestibule;
+        return true;
+    },
+    .flavours = avenueRows,
+    .flavoursFirst = true,
+};
 
-void room58() {
-    showPicture("c1500", 75, 2);
-    showExits("N");
-    if (clockOpen) showOpenClock();
-    printLine(1, "VOUS ETES CHEZ TANTE LEOPOLDINE...");
-    commandText = "";
-    hintText = "ELLE TIENT DE PERETTE ET DE GRAVELUNE...";
+constexpr Exit auntExits[] = {{'N', Avenue}};
 
-    while (stillIn(58)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("N", 38)) continue;
-        if (auntGifts() || clockCommands()) continue;
+const RoomDescription auntHouse{
+    .place = AuntHouse,
+    .background = "c1500",
+    .overlays = [] { if (clockOpen) showOpenClock(); },
+    .exits = auntExits,
+    .greeting1 = "VOUS ETES CHEZ TANTE LEOPOLDINE...",
+    .hint = "ELLE TIENT DE PERETTE ET DE GRAVELUNE...",
+    .commands = [] {
+        if (auntGifts() || clockCommands()) return true;
         // She is deaf, and shouting does not help either.
-        if (verbWord == "CRIER") {
-            printLine(1, "PLUS FORT ELLE EST BOUCHEE !");
-            continue;
-        }
-        if (tryFlavours(auntRows)) continue;
-        replyUnknown();
-    }
-}
+        if (verbWord != "CRIER") return false;
+        printLine(1, "PLUS FORT ELLE EST BOUCHEE !");
+        return true;
+    },
+    .flavours = auntRows,
+};

@@ -2,14 +2,14 @@
 #include "world/regions.h"
 #include "world/town/town.h"
 
-RoomRoutine townRoom(int number) {
-    switch (number) {
-    case 23: return room23;
-    case 38: return room38;
-    case 55: return room55;
-    case 58: return room58;
-    default: return nullptr;
-    }
+std::span<const RoomEntry> townRooms() {
+    static const RoomEntry rooms[] = {
+        {Avenue, &avenue},
+        {AuntHouse, &auntHouse},
+        {PunishmentRoom, punishmentRoom},
+        {PaddedRoom, paddedRoom},
+    };
+    return rooms;
 }
 
 std::span<const Flavour> townFlavours(int room) {
