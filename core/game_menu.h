@@ -2,6 +2,7 @@
 // where the player may step out of the game for a moment, and the command
 // prompt, where the game keeps its undo points and the automatic save.
 #pragma once
+#include "core/state.h"
 
 enum class MenuFrom {
     Prompt,     // the line editor, the typed line kept
@@ -11,6 +12,10 @@ enum class MenuFrom {
 inline void (*openGameMenu)(MenuFrom from) = nullptr;
 inline void (*reachedPrompt)() = nullptr;
 inline void (*leftPrompt)() = nullptr;
+
+// The psychiatrist's riddle waits for its answer: Esc keeps its bell there,
+// and this prompt is no place to come back to (the board is not kept).
+inline bool riddleWaiting() { return quizActive && currentRoom == PaddedRoom; }
 
 // Waits for a key where Esc opens the menu; the menu's own keys are not
 // the awaited key.

@@ -41,7 +41,7 @@ void lineEditor() {
         key = readKeyUpper();
         // Esc opens the game menu and leaves the line as it was; not while
         // a riddle waits for its answer.
-        if (key == 27 && openGameMenu && !quizActive) {
+        if (key == 27 && openGameMenu && !riddleWaiting()) {
             int x = screen().x(), y = screen().y();
             openGameMenu(MenuFrom::Prompt);
             screen().moveTo(x, y);

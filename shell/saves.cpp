@@ -131,11 +131,10 @@ std::optional<SaveRefusal> writeSlot(int slot, Snapshot snapshot) {
 void refused(const SaveRefusal& why) { transcript::line("M|refused " + why.reply); }
 
 // At each prompt, before the line is read: an undo point, and the
-// automatic slot. A riddle waiting for its answer is no place to come back
-// to: the room asks it afresh.
+// automatic slot.
 void promptReached() {
     atPrompt = false;
-    if (quizActive) return;
+    if (riddleWaiting()) return;
     history.push_back(takeSnapshot());
     if (history.size() > HistoryDepth) history.pop_front();
     atPrompt = true;
