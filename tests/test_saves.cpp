@@ -2,7 +2,12 @@
 // undo from rooms and end screens, a save at each region of the winning game
 // loaded and won, the resume question, and the files that are refused.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +16,8 @@
 
 #include "platform/png_io.h"
 #include "tests/harness.h"
+
+extern char** environ;
 
 namespace {
 
@@ -223,6 +230,39 @@ TEST(SavedGames, TheResumeQuestion) {
     EXPECT_FALSE(damaged.saw("M|resume?")) << damaged.dump();
     EXPECT_NE(damaged.errors.find("set aside"), std::string::npos) << damaged.errors;
     EXPECT_TRUE(fs::exists(folder + "/slot0.sav.refused"));
+}
+
+// A game killed between two commands (here while the tape plays, in real
+// time) comes back at the last prompt it reached: the automatic slot is
+// always whole.
+TEST(SavedGames, AGameKilledBetweenTwoCommandsResumesAtTheLastPrompt) {
+    const std::string start = R"({"currentRoom":44,"soundChoice":"N","cassetteInDeck":true,"cassetteFirstSide":true})";
+    std::string folder = freshFolder("killed");
+    writeText(folder + "/start.json", start);
+    writeText(folder + "/keys.txt", "VOIR FAUTEUIL\nDEMARRER DECK\n" + std::string(12, '\n') + "PRENDRE COUTEAU\n");
+    std::vector<std::string> args = {BORIVEL_BINARY, "--headless", "--clock", "real", "--keys", folder + "/keys.txt",
+                                     "--data", pictureFolder(), "--saves", folder + "/saves",
+                                     "--start-state", folder + "/start.json", "--transcript", folder + "/transcript.txt"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+    // Killed as soon as the tape has started: the prompt before it was the last.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (readText(folder + "/transcript.txt").find(">DEMARRER DECK\n1|") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        usleep(2000);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << readText(folder + "/transcript.txt");
+
+    PlayResult stopped = playAt("VOIR FAUTEUIL\n", start);
+    PlayResult resumed = playAt("O\\\n", "", {"--saves", folder + "/saves"});
+    EXPECT_TRUE(resumed.inOrder({"M|resume?", "M|resumed"})) << resumed.dump() << resumed.errors;
+    EXPECT_EQ(resumed.state, stopped.state);
+    EXPECT_EQ(pixelsApart(stopped.screenshotPath, resumed.screenshotPath), 0);
 }
 
 // Without a save folder nothing is written anywhere, and the menu says so.
