@@ -122,12 +122,6 @@ std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string
     return std::nullopt;
 }
 
-std::optional<SaveRefusal> writeSlot(int slot, Snapshot snapshot) {
-    if (saveFolder.empty()) return refusal(K::NoFolder);
-    snapshot.savedAt = static_cast<std::int64_t>(std::time(nullptr));
-    return writeWhole(slotPath(slot), encodeSave(snapshot));
-}
-
 void refused(const SaveRefusal& why) { transcript::line("M|refused " + why.reply); }
 
 // At each prompt, before the line is read: an undo point, and the
@@ -292,6 +286,12 @@ void install() {
     openGameMenu = gameMenu;
     reachedPrompt = promptReached;
     leftPrompt = promptLeft;
+}
+
+std::optional<SaveRefusal> writeSlot(int slot, Snapshot snapshot) {
+    if (saveFolder.empty()) return refusal(K::NoFolder);
+    snapshot.savedAt = static_cast<std::int64_t>(std::time(nullptr));
+    return writeWhole(slotPath(slot), encodeSave(snapshot));
 }
 
 std::string slotPath(int slot) { return saveFolder + "/slot" + std::to_string(slot) + ".sav"; }

@@ -30,6 +30,8 @@ std::optional<SaveRefusal> readSlot(int slot, Snapshot& out);
 std::optional<SaveRefusal> readFile(const std::string& path, Snapshot& out);
 // The slot's file.
 std::string slotPath(int slot);
+// Writes a slot as a new file, flushed and renamed over the old one.
+std::optional<SaveRefusal> writeSlot(int slot, Snapshot snapshot);
 
 // Puts back the pending snapshot (after BackToPrompt) or the given one
 // (a load from the command line, a resume): the room then runs from its

@@ -126,6 +126,16 @@ TEST(Undo, GoesNoFurtherBackThanTheStartOrALoad) {
     EXPECT_TRUE(loaded.inOrder({"M|loaded 1", "M|menu", "M|refused RIEN A ANNULER..."})) << loaded.dump();
 }
 
+// Over a hundred commands can be undone, one after the other.
+TEST(Undo, GoesBackOverAHundredCommands) {
+    std::string keys;
+    for (int i = 0; i < 140; ++i) keys += i % 2 ? "VOIR TAPIS\n" : "VOIR PLAFOND\n";
+    for (int i = 0; i < 140; ++i) keys += "{ESC}A\\\n";
+    PlayResult r = playAt(keys, R"({"currentRoom":44,"soundChoice":"N"})");
+    EXPECT_GE(r.count("M|undone"), 100) << r.dump();
+    EXPECT_EQ(r.count("M|undone") + r.count("M|refused RIEN A ANNULER..."), 140);
+}
+
 // The menu closed with Esc changes nothing: the typed line is kept, the
 // picture area comes back.
 TEST(GameMenu, EscClosesItAndTheLineGoesOn) {
@@ -265,12 +275,21 @@ TEST(SavedGames, AGameKilledBetweenTwoCommandsResumesAtTheLastPrompt) {
     EXPECT_EQ(pixelsApart(stopped.screenshotPath, resumed.screenshotPath), 0);
 }
 
-// Without a save folder nothing is written anywhere, and the menu says so.
+// Without a save folder, or with one that cannot be written, the menu says
+// so and the game goes on.
 TEST(SavedGames, WithoutAFolderTheMenuSaysSo) {
     PlayResult r = playAt("{ESC}S1\\\n{ESC}C3\\\n", R"({"currentRoom":44})");
     EXPECT_EQ(r.count("M|refused PAS DE DOSSIER DE SAUVEGARDE..."), 2) << r.dump();
     PlayResult load = playAt("", "", {"--load", "1"});
     EXPECT_EQ(load.status, 64) << load.dump();
+
+    // A folder that cannot be made: the reply, and the game goes on.
+    std::string file = freshFolder("not-a-folder") + "/file";
+    writeText(file, "");
+    PlayResult unwritable = playAt("{ESC}S1\\\nVOIR FAUTEUIL\n", R"({"currentRoom":44})", {"--saves", file + "/saves"});
+    EXPECT_TRUE(unwritable.inOrder({"M|refused IMPOSSIBLE D'ECRIRE LA SAUVEGARDE...", ">VOIR FAUTEUIL"}))
+        << unwritable.dump();
+    EXPECT_NE(unwritable.errors.find("automatic save"), std::string::npos) << unwritable.errors;
 }
 
 }  // namespace
