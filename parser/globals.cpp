@@ -32,8 +32,8 @@ void answer(std::string_view line1, std::string_view line2 = "") {
     commandText.clear();
 }
 
-bool isHomeRoom(int room) { return room == 18 || room == 54 || room == 44; }
-bool isLetterRoom(int room) { return room == 29 || room == 35 || room == 41; }
+bool isHomeRoom(int room) { return room == Office || room == Vestibule || room == LivingRoom; }
+bool isLetterRoom(int room) { return room == LetterFirstPage || room == LetterSecondPage || room == Annex; }
 
 // Shows a full-size picture over the room's until a key, then puts the room back.
 void showOverRoom(const char* picture) {
@@ -124,7 +124,7 @@ void fakeDosPrompt() {
 }
 
 void candleOn() {
-    bool roomUsesLight = currentRoom == 41 || currentRoom == 53;
+    bool roomUsesLight = currentRoom == Annex || currentRoom == DarkCellar;
     if (!roomUsesLight) commandText.clear();
     if (hasCandle && hasMatches) {
         candleLit = true;
@@ -136,7 +136,7 @@ void candleOn() {
 }
 
 void candleOff() {
-    bool roomUsesLight = currentRoom == 41 || currentRoom == 53;
+    bool roomUsesLight = currentRoom == Annex || currentRoom == DarkCellar;
     if (!roomUsesLight) commandText.clear();
     if (candleLit) {
         drawCandleFlame(LightMagenta);
@@ -172,7 +172,7 @@ void globalCommands() {
         }
     }
 
-    if ((commandText == "ARRETER JEU" || commandText == "QUITTER JEU") && currentRoom != 55) {
+    if ((commandText == "ARRETER JEU" || commandText == "QUITTER JEU") && currentRoom != PunishmentRoom) {
         if (extraPictures) {
             showPicture("C0150", 75, 2);
             waitKey();
@@ -185,7 +185,7 @@ void globalCommands() {
     if (commandText == "ALLER ASPIRATEUR") answer("IL EST EN PANNE");
 
     if ((commandText == "ACHETER JETON" || commandText == "DEMANDER JETON" || commandText == "CHERCHER JETON") &&
-        currentRoom != 58)
+        currentRoom != AuntHouse)
         answer("ALLEZ LA TAPER...");
 
     if (commandText == "LIRE ADRESSE" && hasLetter) {
@@ -198,7 +198,7 @@ void globalCommands() {
     }
 
     if (commandText == "LIRE LETTRE") {
-        if (envelopeOpened && !isHomeRoom(currentRoom) && currentRoom != 59 && !isLetterRoom(currentRoom))
+        if (envelopeOpened && !isHomeRoom(currentRoom) && currentRoom != UncleHouse && !isLetterRoom(currentRoom))
             answer("JE LIRAI A MON AISE A LA MAISON...");
         else if (!hasGlasses)
             answer("VOUS N'AVEZ PAS VOS LUNETTES...");
@@ -273,7 +273,7 @@ void globalCommands() {
     if (commandText == "BOIRE ALCOOL") {
         if (bottleHoldsAlcohol) {
             showItem("bouteille_vide");
-            currentRoom = 48;
+            currentRoom = KnockOutScreen;
             endLine1 = "VOUS AVEZ BU CETTE BOUTEILLE ?";
             endLine2 = "VOUS DELIREZ A PRESENT...";
             bottleEmpty = true;
@@ -298,9 +298,9 @@ void globalCommands() {
     if (commandText == "VOIR VALISE") {
         if (hasSuitcase)
             answer("ELLE EST CADENASSEE...");
-        else if (currentRoom == 54)
+        else if (currentRoom == Vestibule)
             answer("ELLE APPARTIENT A UN DE VOS AMIS...");
-        else if (currentRoom == 0 && corpseInStand)
+        else if (currentRoom == AirportHall && corpseInStand)
             answer("ELLE N'EST PAS A VOUS...");
         else
             answer("OU CA ?");

@@ -63,7 +63,7 @@ void walkThroughArch() {
         printLine(1, "IL VOUS DEMANDE DE PASSER DANS LA SALLE");
         printLine(2, "DE FOUILLE...");
         waitKey();
-        currentRoom = 24;
+        currentRoom = LuggageSearch;
     } else {
         printLine(1, "VOTRE TICKET S.V.P....");
     }
@@ -218,13 +218,13 @@ void sortLuggage() {
         }
     }
     if (hasPassport && hasTicket) {
-        currentRoom = 6;
+        currentRoom = Flight;
         return;
     }
     printLine(1, "SANS PASSEPORT OU TICKET, VOUS VOYAGEREZ");
     printLine(2, "ENCORE UN PEU EN EUROPE...");
     waitKey();
-    currentRoom = 0;
+    currentRoom = AirportHall;
 }
 
 const Flavour flightFlavours[] = {
@@ -269,7 +269,7 @@ void luggageSearch() {
     printLine(1, "VOUS N'AVEZ PAS TROP DE BAGAGES");
     printLine(2, "BON VOYAGE...");
     waitKey();
-    currentRoom = 6;
+    currentRoom = Flight;
 }
 
 const RoomDescription flight{

@@ -73,7 +73,7 @@ void enterBooth() {
     else if (boothDoorClosed)
         printLine(1, "BANG...AIE !");
     else
-        currentRoom = 8;
+        currentRoom = TelephoneBooth;
 }
 
 void knockOnBooth() {
@@ -88,7 +88,7 @@ void knockOnBooth() {
 
 void enterStand() {
     if (!standClosed)
-        currentRoom = 14;
+        currentRoom = PhotoBooth;
     else
         printLine(1, corpseFound ? "J'AI PEUR DES MORTS..." : "IL Y A QUELQU'UN...");
 }

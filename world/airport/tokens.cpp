@@ -72,7 +72,7 @@ const Flavour boothFlavours[] = {
 bool boothCommand() {
     // The room calls itself the photo cabin: the player may leave it so.
     if (commandText == "QUITTER STAND" || commandText == "QUITTER CABINE") {
-        currentRoom = 0;
+        currentRoom = AirportHall;
     } else if (verbWord == "LIRE") {
         readBoothNotice();
     } else if (commandText == "METTRE JETON") {

@@ -16,7 +16,7 @@ bool parkCommand() {
         {"CHERCHER DIRECTEUR", "IL EST SUREMENT DANS SON BUREAU..."},
     };
     if (commandIsOneOf({"ENTRER ASILE", "ENTRER MAISON"})) {
-        currentRoom = 43;
+        currentRoom = AsylumHall;
         return true;
     }
     if (commandText == "MONTER PLANTE") {
@@ -43,7 +43,7 @@ bool exitCommand() {
             printLine(1, "VITE CAR LA PORTE SE REFERME");
             printLine(2, "AUTOMATIQUEMENT...");
             waitKey();
-            currentRoom = 31;
+            currentRoom = AsylumFront;
         } else {
             printLine(1, "PAS TANT QU'IL EST LA !");
         }

@@ -29,7 +29,7 @@ bool balconyCommand() {
         return true;
     }
     if (commandText == "MONTER CORDE") {
-        if (ropeHooked) currentRoom = 15;
+        if (ropeHooked) currentRoom = Roof;
         else printLine(1, "JE NE VOIS PAS DE CORDE...");
         return true;
     }
@@ -73,7 +73,7 @@ bool roofCommand() {
         {"VOIR BAS", "LE PARC, LA SERRE, LA VACHE ET LE VIDE"},
     };
     if (commandText == "DESCENDRE CORDE" || verbWord == "DESCENDRE") {
-        currentRoom = 56;
+        currentRoom = Balcony;
         return true;
     }
     if (commandIsOneOf({"FOUILLER CHEMINEE", "VOIR CHEMINEE"})) {

@@ -87,7 +87,7 @@ bool officeCommands() {
     if (commandText == "VOIR GLOBE") {
         printLine(1, globeLit ? "OH LA BELLE BLEUE..." : "PRESENTEMENT, JE N'Y VOIS RIEN... ");
     } else if (commandText == "OUVRIR TIROIR") {
-        currentRoom = 3;
+        currentRoom = Drawer;
     } else if (commandText == "PRENDRE BOUGIE") {
         if (!hasCandle) {
             fillSolid(200, 28, 211, 46, LightMagenta);
@@ -146,7 +146,7 @@ bool drawerCommands() {
             printLine(1, "VOUS L'AVEZ DEJA...");
         }
     } else if (commandText == "FERMER TIROIR") {
-        currentRoom = 18;
+        currentRoom = Office;
     } else {
         return false;
     }

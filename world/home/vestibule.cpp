@@ -65,7 +65,7 @@ bool doorCommands() {
             printLine(1, "NON, PAS TOUT DE SUITE...");
             hintText = "FAITES DES ECONOMIES...";
         } else if (frontDoorOpen) {
-            currentRoom = 38;
+            currentRoom = Avenue;
         } else {
             printLine(1, "JE NE SUIS PAS UN FANTOME...");
         }

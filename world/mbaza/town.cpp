@@ -88,7 +88,7 @@ void flyHome() {
         showPicture("c0160", 75, 2);
         waitKey();
     }
-    currentRoom = 0;
+    currentRoom = AirportHall;
 }
 
 }  // namespace

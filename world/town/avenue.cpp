@@ -65,7 +65,7 @@ void revealGold() {
     printLine(2, "ATOMIQUE EST DE 196,97...");
     showPicture("i1503", 28, 3);
     waitKey();
-    currentRoom = 62;
+    currentRoom = PendulumGold;
 }
 
 bool auntGifts() {
