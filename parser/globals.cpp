@@ -86,11 +86,6 @@ std::string consoleReadLine() {
 
 }  // namespace
 
-void drawCandleFlame(int colour) {
-    static const int flame[7][2] = {{25, 130}, {25, 128}, {23, 129}, {27, 131}, {27, 129}, {24, 131}, {26, 132}};
-    for (const auto& p : flame) screen().putPixel(p[0], p[1], colour);
-}
-
 // The setting is compared as the typed line is, folded to plain capitals,
 // so that a word given in lower case or with accents can still be typed.
 // A word with no character that can be typed keeps the default.
@@ -167,7 +162,7 @@ void globalCommands() {
             printLine(2, "UNE PETITE CLE...");
             hasSmallKey = true;
             hasTalisman = false;
-            eraseIcon(52, 75, 70, 101);
+            eraseIcon(Talisman);
             commandText.clear();
         }
     }
@@ -235,9 +230,7 @@ void globalCommands() {
     if (commandText == "DECOUDRE DOUBLURE") {
         if (hasJacket && !hasPermit) {
             answer("VOUS PRENEZ LE PAPIER...");
-            ++objectCount;
-            hasPermit = true;
-            showItem("permis");
+            take(Permit, hasPermit);
         } else if (hasJacket) {
             // The paper has already been taken: it must not be counted twice.
             answer("LA DOUBLURE EST DEJA DECOUSUE...");
@@ -263,7 +256,7 @@ void globalCommands() {
         } else if (bottleHoldsAlcohol) {
             answer("ON NE GASPILLE PAS L'ALCOOL, NON MAIS !");
         } else if (bottleHoldsMilk) {
-            showItem("bouteille_vide");
+            showIcon(EmptyBottle);
             answer("TOUT CE TRAVAIL POUR RIEN...");
             bottleHoldsMilk = false;
             bottleEmpty = true;
@@ -272,7 +265,7 @@ void globalCommands() {
 
     if (commandText == "BOIRE ALCOOL") {
         if (bottleHoldsAlcohol) {
-            showItem("bouteille_vide");
+            showIcon(EmptyBottle);
             currentRoom = KnockOutScreen;
             endLine1 = "VOUS AVEZ BU CETTE BOUTEILLE ?";
             endLine2 = "VOUS DELIREZ A PRESENT...";

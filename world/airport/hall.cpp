@@ -142,11 +142,11 @@ void buyTicket() {
         return;
     }
     printLine(1, "VOICI !");
-    showItem("ticket");
+    showIcon(Ticket);
     showExits("NSE");
     hasTicket = true;
     hasMoney = false;
-    eraseIcon(24, 114, 49, 127);
+    eraseIcon(Money);
 }
 
 bool tryPhotos() {

@@ -93,10 +93,8 @@ bool greenhouseCommand() {
             printLine(1, "VOUS EN VOULEZ UN DEUXIEME... ?");
         } else {
             showItem("pasarrosoir");
-            showItem("iarrosoir");
+            take(WateringCan, hasWateringCan);
             printLine(1, "IL EST A VOUS...");
-            objectCount = objectCount + 1;
-            hasWateringCan = true;
         }
         return true;
     }
@@ -180,7 +178,7 @@ bool meadowCommand() {
             printLine(2, "VOUS RECOLTEZ UN LITRE DE BON LAIT...");
             bottleHoldsMilk = true;
             bottleEmpty = false;
-            showItem("bouteille_lait");
+            showIcon(BottleOfMilk);
         } else {
             printLine(1, "CA LA SOULAGE MAIS LE LAIT");
             printLine(2, "SE REPAND DANS L'HERBE...");

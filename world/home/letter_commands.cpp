@@ -3,9 +3,8 @@
 #include "world/home/home.h"
 
 void takeAnnex() {
-    showItem("annexe");
+    take(AnnexIcon, hasAnnex);
     printLine(1, "ELLE ETAIT DANS L'ENVELOPPE...");
-    hasAnnex = true;
 }
 
 bool letterCommands() {

@@ -135,7 +135,7 @@ void givePipe() {
     printLine(1, "LA PIPE D'BORIVEL VOUS DONNE LE DROIT");
     printLine(2, "D'ACCEDER AU TRESOR...");
     hasPipe = false;
-    eraseIcon(20, 85, 32, 93);
+    eraseIcon(Pipe);
     waitKey();
     currentRoom = TreasureHall;
 }
