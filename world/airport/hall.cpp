@@ -73,7 +73,7 @@ void enterBooth() {
     else if (boothDoorClosed)
         printLine(1, "BANG...AIE !");
     else
-        currentRoom = 8;
+        currentRoom = TelephoneBooth;
 }
 
 void knockOnBooth() {
@@ -88,7 +88,7 @@ void knockOnBooth() {
 
 void enterStand() {
     if (!standClosed)
-        currentRoom = 14;
+        currentRoom = PhotoBooth;
     else
         printLine(1, corpseFound ? "J'AI PEUR DES MORTS..." : "IL Y A QUELQU'UN...");
 }
@@ -142,11 +142,11 @@ void buyTicket() {
         return;
     }
     printLine(1, "VOICI !");
-    showItem("ticket");
+    showIcon(Ticket);
     showExits("NSE");
     hasTicket = true;
     hasMoney = false;
-    eraseIcon(24, 114, 49, 127);
+    eraseIcon(Money);
 }
 
 bool tryPhotos() {

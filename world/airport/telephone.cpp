@@ -68,7 +68,7 @@ void insertToken() {
         printLine(2, "SOYEZ BREF...");
         tokenInserted = true;
     }
-    showItem("5");
+    showItem("fente_jeton");
 }
 
 // The coin return. Two tokens already fill the panel's places for tokens, so
@@ -250,7 +250,7 @@ const RoomDescription telephoneBooth{
     // whether a token is still in it.
     .commands = [] {
         if (!phoneCommand()) replyUnknown();
-        if (!tokenInserted) showItem("0");
+        if (!tokenInserted) showItem("fente_vide");
         return true;
     },
 };

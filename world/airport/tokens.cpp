@@ -5,15 +5,12 @@
 #include "world/room.h"
 
 void useToken() {
-    if (tokenCount == 2)
-        eraseIcon(3, 134, 16, 142);
-    else
-        eraseIcon(3, 125, 16, 133);
+    eraseIcon(tokenCount == 2 ? SecondToken : FirstToken);
     tokenCount = tokenCount - 1;
 }
 
 void refundToken() {
-    showItem(tokenCount == 1 ? "jeton2" : "jeton1");
+    showIcon(tokenCount == 1 ? SecondToken : FirstToken);
     tokenCount = tokenCount + 1;
     objectCount = objectCount + 1;
     tokenRefundable = false;
@@ -72,7 +69,7 @@ const Flavour boothFlavours[] = {
 bool boothCommand() {
     // The room calls itself the photo cabin: the player may leave it so.
     if (commandText == "QUITTER STAND" || commandText == "QUITTER CABINE") {
-        currentRoom = 0;
+        currentRoom = AirportHall;
     } else if (verbWord == "LIRE") {
         readBoothNotice();
     } else if (commandText == "METTRE JETON") {

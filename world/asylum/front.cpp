@@ -28,7 +28,7 @@ bool frontCommand() {
             printLine(1, "LE GARDIEN VOUS OUVRE LA PORTE...");
             waitKey();
             asylumAppointment = false;
-            currentRoom = 61;
+            currentRoom = Park;
         } else {
             printLine(1, "VOUS N'AVEZ PAS RENDEZ-VOUS !");
         }
@@ -51,7 +51,7 @@ bool frontCommand() {
     if (verbWord == "RAMPER") {
         if (!gratingRemoved) printLine(1, "QUEL DROLE DE COMPORTEMENT !");
         else if (candleLit) printLine(1, "NON, PAS TOUT DE SUITE...");
-        else currentRoom = 53;
+        else currentRoom = DarkCellar;
         return true;
     }
     if (verbWord == "ALLER") {
@@ -94,13 +94,13 @@ bool darkCellarCommand() {
     // The candle commands come here after the global command has answered
     // them: lighting the candle shows where the player stands.
     if (commandText == "ALLUMER BOUGIE") {
-        if (candleLit) currentRoom = 47;
+        if (candleLit) currentRoom = LitCellar;
         return true;
     }
     if (commandText == "ETEINDRE BOUGIE") return true;
     if (tryPlunge()) return true;
     if (verbWord == "RECULER") {
-        currentRoom = 31;
+        currentRoom = AsylumFront;
         return true;
     }
     if (verbWord == "TOUCHER") {
@@ -123,7 +123,7 @@ bool litCellarCommand() {
     }
     if (verbWord == "RECULER") {
         if (candleLit) printLine(1, "NON, PAS TOUT DE SUITE...");
-        else currentRoom = 31;
+        else currentRoom = AsylumFront;
         return true;
     }
     if (tryCellarVerbs()) return true;

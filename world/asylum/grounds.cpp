@@ -16,7 +16,7 @@ bool parkCommand() {
         {"CHERCHER DIRECTEUR", "IL EST SUREMENT DANS SON BUREAU..."},
     };
     if (commandIsOneOf({"ENTRER ASILE", "ENTRER MAISON"})) {
-        currentRoom = 43;
+        currentRoom = AsylumHall;
         return true;
     }
     if (commandText == "MONTER PLANTE") {
@@ -43,7 +43,7 @@ bool exitCommand() {
             printLine(1, "VITE CAR LA PORTE SE REFERME");
             printLine(2, "AUTOMATIQUEMENT...");
             waitKey();
-            currentRoom = 31;
+            currentRoom = AsylumFront;
         } else {
             printLine(1, "PAS TANT QU'IL EST LA !");
         }
@@ -93,10 +93,8 @@ bool greenhouseCommand() {
             printLine(1, "VOUS EN VOULEZ UN DEUXIEME... ?");
         } else {
             showItem("pasarrosoir");
-            showItem("iarrosoir");
+            take(WateringCan, hasWateringCan);
             printLine(1, "IL EST A VOUS...");
-            objectCount = objectCount + 1;
-            hasWateringCan = true;
         }
         return true;
     }
@@ -185,7 +183,7 @@ bool meadowCommand() {
             printLine(2, "VOUS RECOLTEZ UN LITRE DE BON LAIT...");
             bottleHoldsMilk = true;
             bottleEmpty = false;
-            showItem("bouteille_lait");
+            showIcon(BottleOfMilk);
         } else {
             printLine(1, "CA LA SOULAGE MAIS LE LAIT");
             printLine(2, "SE REPAND DANS L'HERBE...");

@@ -18,11 +18,11 @@ bool hallCommand() {
     if (commandText == "FRAPPER PORTE") {
         printLine(1, "ENTREZ !");
         waitKey();
-        currentRoom = 1;
+        currentRoom = DirectorsOffice;
         return true;
     }
     if (commandText == "MONTER ESCALIER") {
-        if (feetWiped) currentRoom = 30;
+        if (feetWiped) currentRoom = UncleRoom;
         else printLine(1, "LA CONCIERGE VA ENCORE RALER...");
         return true;
     }
@@ -32,7 +32,7 @@ bool hallCommand() {
         return true;
     }
     if (commandIsOneOf({"QUITTER ASILE", "QUITTER MAISON"})) {
-        currentRoom = 61;
+        currentRoom = Park;
         return true;
     }
     return tryFlavours(flavours);

@@ -20,16 +20,14 @@ bool balconyCommand() {
             showPicture("p2410", 107, 3);
             printLine(1, "LA CORDE SEMBLE BIEN ACCROCHEE...");
             ropeHooked = true;
-            hasRope = false;
-            objectCount = objectCount - 1;
-            eraseIcon(55, 104, 68, 126);
+            drop(Rope, hasRope);
         } else {
             printLine(1, "JE N'AI PAS DE CORDE...");
         }
         return true;
     }
     if (commandText == "MONTER CORDE") {
-        if (ropeHooked) currentRoom = 15;
+        if (ropeHooked) currentRoom = Roof;
         else printLine(1, "JE NE VOIS PAS DE CORDE...");
         return true;
     }
@@ -54,15 +52,13 @@ bool balconyCommand() {
 
 // Plan or map from the chimney, once the player has looked into it; a second
 // take repeats the answer without counting the object again.
-void takeFromChimney(Bool& carried, const char* item, const char* reply, const char* notSeenReply) {
+void takeFromChimney(Bool& carried, Item item, const char* reply, const char* notSeenReply) {
     if (!chimneySearched) {
         printLine(1, notSeenReply);
         return;
     }
     printLine(1, reply);
-    showItem(item);
-    if (!carried) objectCount = objectCount + 1;
-    carried = true;
+    take(item, carried);
 }
 
 bool roofCommand() {
@@ -73,7 +69,7 @@ bool roofCommand() {
         {"VOIR BAS", "LE PARC, LA SERRE, LA VACHE ET LE VIDE"},
     };
     if (commandText == "DESCENDRE CORDE" || verbWord == "DESCENDRE") {
-        currentRoom = 56;
+        currentRoom = Balcony;
         return true;
     }
     if (commandIsOneOf({"FOUILLER CHEMINEE", "VOIR CHEMINEE"})) {
@@ -85,11 +81,11 @@ bool roofCommand() {
         return true;
     }
     if (commandText == "PRENDRE PLAN") {
-        takeFromChimney(hasPlan, "plan", "LE TRESOR EST SOUS LA CROIX...", "TIREZ VOTRE PLAN...");
+        takeFromChimney(hasPlan, Plan, "LE TRESOR EST SOUS LA CROIX...", "TIREZ VOTRE PLAN...");
         return true;
     }
     if (commandText == "PRENDRE CARTE") {
-        takeFromChimney(hasMap, "carte", "LE PAYS DE L'AEROPORT EST SUR LA BOULE...",
+        takeFromChimney(hasMap, Map, "LE PAYS DE L'AEROPORT EST SUR LA BOULE...",
                         "VOUS CHERCHEZ VOTRE CHEMIN ?");
         return true;
     }

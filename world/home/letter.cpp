@@ -36,7 +36,7 @@ constexpr Flavour annexRows[] = {
 // while reading stores the letter's own room instead: the player then goes
 // back to the vestibule rather than round and round the letter.
 int readingRoom() {
-    if (previousRoom == 44 || previousRoom == 54 || previousRoom == 18) return previousRoom;
+    if (previousRoom == LivingRoom || previousRoom == Vestibule || previousRoom == Office) return previousRoom;
     return 54;
 }
 
@@ -77,7 +77,7 @@ bool annexCommands() {
     } else if (commandText == "RANGER ANNEXE") {
         currentRoom = readingRoom();
     } else if (commandText == "LIRE LETTRE") {
-        currentRoom = 29;
+        currentRoom = LetterFirstPage;
     } else {
         return false;
     }

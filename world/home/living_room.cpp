@@ -93,9 +93,7 @@ bool livingRoomCommands() {
         }
     } else if (commandText == "PRENDRE COUTEAU") {
         if (knifeSeen) {
-            showItem("couteau");
-            if (!hasKnife) ++objectCount;
-            hasKnife = true;
+            take(Knife, hasKnife);
             printLine(1, "FEE A LOOZAAANE...");
         } else {
             printLine(1, "JE NE VOIS PAS DE COUTEAU ICI...");
@@ -103,9 +101,7 @@ bool livingRoomCommands() {
     } else if (commandText == "LAVER COUPE") {
         if (!hasGlasses) {
             printLine(1, "TIENS ! VOILA VOS LUNETTES...");
-            showItem("lunettes");
-            hasGlasses = true;
-            ++objectCount;
+            take(Glasses, hasGlasses);
         } else {
             printLine(1, "COMME ELLE BRILLE !");
         }

@@ -87,13 +87,11 @@ bool officeCommands() {
     if (commandText == "VOIR GLOBE") {
         printLine(1, globeLit ? "OH LA BELLE BLEUE..." : "PRESENTEMENT, JE N'Y VOIS RIEN... ");
     } else if (commandText == "OUVRIR TIROIR") {
-        currentRoom = 3;
+        currentRoom = Drawer;
     } else if (commandText == "PRENDRE BOUGIE") {
         if (!hasCandle) {
             fillSolid(200, 28, 211, 46, LightMagenta);
-            showItem("bougie");
-            ++objectCount;
-            hasCandle = true;
+            take(Candle, hasCandle);
             printLine(1, "NE LA GASPILLEZ PAS...");
         } else {
             printLine(1, "ON VOUS A COUPE L'ELECTRICITE ?");
@@ -122,14 +120,9 @@ bool drawerCommands() {
     if (commandText == "PRENDRE JETON") {
         if (!tokensTaken) {
             fillSolid(257, 57, 270, 65, LightMagenta);
-            showItem("jeton1");
             fillSolid(270, 65, 283, 73, LightMagenta);
-            showItem("jeton2");
+            takeBothTokens();
             tokensTaken = true;
-            // The panel has room for two tokens: a token already carried
-            // makes one of these two.
-            objectCount += 2 - tokenCount;
-            tokenCount = 2;
             printLine(1, "VOUS N'EN AVEZ QUE DEUX...");
         } else {
             printLine(1, "VOUS DEVEZ ETRE MYOPE...");
@@ -138,15 +131,13 @@ bool drawerCommands() {
         if (!hasPassport) {
             fillSolid(214, 82, 265, 107, LightMagenta);
             fillSolid(224, 72, 266, 81, LightMagenta);
-            showItem("passeport");
-            ++objectCount;
-            hasPassport = true;
+            take(Passport, hasPassport);
             printLine(1, "IL EST ENCORE VALIDE... CHANCARD !");
         } else {
             printLine(1, "VOUS L'AVEZ DEJA...");
         }
     } else if (commandText == "FERMER TIROIR") {
-        currentRoom = 18;
+        currentRoom = Office;
     } else {
         return false;
     }

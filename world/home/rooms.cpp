@@ -17,12 +17,12 @@ std::span<const RoomEntry> homeRooms() {
 
 std::span<const Flavour> homeFlavours(int room) {
     switch (room) {
-    case 3: return drawerFlavours();
-    case 18: return officeFlavours();
-    case 29: return firstPageFlavours();
-    case 41: return annexFlavours();
-    case 44: return livingRoomFlavours();
-    case 54: return vestibuleFlavours();
+    case Drawer: return drawerFlavours();
+    case Office: return officeFlavours();
+    case LetterFirstPage: return firstPageFlavours();
+    case Annex: return annexFlavours();
+    case LivingRoom: return livingRoomFlavours();
+    case Vestibule: return vestibuleFlavours();
     default: return {};
     }
 }

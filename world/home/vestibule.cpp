@@ -65,7 +65,7 @@ bool doorCommands() {
             printLine(1, "NON, PAS TOUT DE SUITE...");
             hintText = "FAITES DES ECONOMIES...";
         } else if (frontDoorOpen) {
-            currentRoom = 38;
+            currentRoom = Avenue;
         } else {
             printLine(1, "JE NE SUIS PAS UN FANTOME...");
         }
@@ -78,11 +78,9 @@ bool doorCommands() {
 bool coatAndSuitcase() {
     if (commandText == "PRENDRE VALISE") {
         if (!hasSuitcase) {
-            hasSuitcase = true;
             printLine(1, "FAITES Y ATTENTION...");
             showPicture("p0840", 270, 97);
-            ++objectCount;
-            showItem("valise");
+            take(Suitcase, hasSuitcase);
         } else {
             printLine(1, "UNE VALISE, CA SUFFIT...");
         }
@@ -102,9 +100,7 @@ bool coatAndSuitcase() {
         } else if (hasMatches) {
             printLine(1, "VOUS ETES PYROMANE OU QUOI ?");
         } else {
-            hasMatches = true;
-            ++objectCount;
-            showItem("allumettes");
+            take(Matches, hasMatches);
             printLine(1, "LE PAPIER EST TRES INFLAMMABLE....");
         }
     } else {
@@ -135,10 +131,8 @@ bool letterboxCommands() {
     } else if (commandText == "PRENDRE ENVELOPPE") {
         if (letterboxOpen && !hasLetter) {
             showPicture("p0810", 129, 89);
-            showItem("lettre");
-            ++objectCount;
+            take(Letter, hasLetter);
             printLine(1, "CHAQUE MEDAILLE A SON REVERS...");
-            hasLetter = true;
         } else if (letterboxOpen) {
             printLine(1, "UN DECES SUFFIT NON ?");
         } else {

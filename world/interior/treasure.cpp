@@ -57,7 +57,7 @@ void jump() {
         waitKey();
         printLine(1, "MAIS LA FIOLE SE BRISE...");
         acidInPhial = false;
-        eraseIcon(50, 3, 60, 23);
+        eraseIcon(AcidPhial);
     }
     besideChest = false;
     showExits("S");
@@ -105,7 +105,7 @@ void takePhial() {
         printLine(2, "DU FLEUVE DE LAVE...");
     } else if (!hasAcidPhial) {
         printLine(1, "A MANIPULER AVEC PRECAUTION...");
-        showPicture("i6202", 50, 3);
+        showIcon(AcidPhial);
         showPicture("p6220", 76, 40);
         hasAcidPhial = true;
     } else {
@@ -120,8 +120,8 @@ void takeTreasure() {
         printLine(1, "VOUS ETES DEJA SERVI...");
     } else {
         printLine(1, "VOUS VOILA RICHE...");
-        showPicture("i6201", 54, 103);
-        showPicture("i6203", 50, 110);
+        showIcon(TreasureCoins);
+        showIcon(TreasureTape);
         chestEmptied = true;
         hasTreasure = true;
         hintText = TreasureTakenHint;
@@ -137,7 +137,7 @@ void pourAcid() {
         showPicture("p6230", 172, 58);
         printLine(1, "LE CADENAS A CEDE SOUS L'EFFET");
         printLine(2, "DE L'ACIDE...");
-        eraseIcon(50, 3, 60, 20);
+        eraseIcon(AcidPhial);
         padlockClosed = false;
         acidInPhial = false;
     }

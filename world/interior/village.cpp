@@ -193,7 +193,7 @@ void leaveHut() {
         }
     }
     waitKey();
-    currentRoom = 57;
+    currentRoom = Village;
 }
 
 const Flavour hutRows[] = {

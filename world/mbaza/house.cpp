@@ -34,7 +34,7 @@ void callIsidore() {
 // Leaving: a suspicious Isidore does not let a stranger go.
 void leaveHouse() {
     if (!isidorePresent || hasTalisman) {
-        currentRoom = 33;
+        currentRoom = TwengaYe;
         return;
     }
     printLine(1, "IL NE RECONNAIT PAS EN VOUS LE NEVEU");
@@ -56,7 +56,7 @@ void greetIsidore() {
 
 void readLetter() {
     if (!hasGlasses) printLine(1, "VOUS N'AVEZ PAS VOS LUNETTES...");
-    else if (isidoreHasLetter) currentRoom = 40;
+    else if (isidoreHasLetter) currentRoom = UncleLetter;
     else printLine(1, "QUELLE LETTRE ?");
 }
 

@@ -67,7 +67,7 @@ const BoatCommand portBoat[] = {
     {{"CASSER MOTEUR", "ETEINDRE MOTEUR", "ARRETER MOTEUR"},
      {{[] { return !engineRunning; }, "JE NE VOIS PAS DE FUMEE..."},
       {[] { return !onBoard; }, "VOUS N'ETES PAS A BORD..."},
-      {[] { return bool(boatUntied); }, "", "", [] { engineRunning = false; currentRoom = 36; }},
+      {[] { return bool(boatUntied); }, "", "", [] { engineRunning = false; currentRoom = Falls; }},
       {nullptr, "HEUREUSEMENT QU'IL EST AMARRE...", "",
        [] {
            engineRunning = false;

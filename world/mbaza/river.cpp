@@ -27,7 +27,7 @@ void runDry() {
     waitKey();
     printLine(2, "LE COURANT VOUS ENTRAINE...");
     waitKey();
-    currentRoom = 36;
+    currentRoom = Falls;
 }
 
 const Flavour riverRows[] = {
@@ -110,7 +110,7 @@ const BoatCommand makinaBoat[] = {
            boatAtMakina = false;
            engineRunning = false;
            boatFuelled = false;
-           currentRoom = 36;
+           currentRoom = Falls;
        }}}},
     // Stepping off a boat that is not anchored lets it go, engine and all.
     {{"QUITTER BATEAU", "DESCENDRE TERRE", "DESCENDRE BATEAU"},
@@ -154,7 +154,7 @@ const BoatCommand makinaBoat[] = {
       {[] { return !onBoard; }, "VOUS N'ETES PAS A BORD DU BATEAU..."},
       {[] { return !engineRunning; }, "AVEC LES RAMES  ?"},
       {[] { return bool(anchoredAtMakina); }, "N'AVEZ-VOUS RIEN OUBLIE ?"},
-      {nullptr, "", "", [] { currentRoom = 13; }}}},
+      {nullptr, "", "", [] { currentRoom = MapilliRiver; }}}},
 };
 
 }  // namespace

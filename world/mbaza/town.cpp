@@ -79,16 +79,16 @@ void flyHome() {
         printLine(1, "LE DOUANIER ADORE VOTRE VESTE ET CA");
         printLine(2, "VOUS EVITERA LA FOUILLE...");
         hasJacket = false;
-        eraseIcon(3, 40, 42, 71);
+        eraseIcon(Jacket);
         waitKey();
     }
     hasTicket = false;
-    eraseIcon(19, 73, 35, 85);
+    eraseIcon(Ticket);
     if (extraPictures) {
         showPicture("c0160", 75, 2);
         waitKey();
     }
-    currentRoom = 0;
+    currentRoom = AirportHall;
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ void revealGold() {
     }
     printLine(1, "UN BEAU METAL DORE DONT LA MASSE");
     printLine(2, "ATOMIQUE EST DE 196,97...");
-    showPicture("i1503", 28, 3);
+    showPicture("i1503", 28, 3);  // the pendulum's icon turned to gold
     waitKey();
-    currentRoom = 62;
+    currentRoom = PendulumGold;
 }
 
 bool auntGifts() {
@@ -73,10 +73,7 @@ bool auntGifts() {
         if (tokenCount == 2) {
             printLine(1, "TU EN AS ASSEZ !  CAPITALISTE !");
         } else {
-            showItem("jeton1");
-            showItem("jeton2");
-            objectCount += 2 - tokenCount;
-            tokenCount = 2;
+            takeBothTokens();
             printLine(1, "JE LE RETIENDRAI SUR TON HERITAGE...");
         }
     } else if (commandText == "DEMANDER ARGENT") {
@@ -85,13 +82,11 @@ bool auntGifts() {
         printLine(2, "MAIS POUR DU BON LAIT FRAIS, JE PAIE !");
     } else if (commandText == "DONNER LAIT") {
         if (bottleHoldsMilk) {
-            showItem("bouteille_vide");
+            showIcon(EmptyBottle);
             bottleHoldsMilk = false;
             bottleEmpty = true;
-            showItem("billet");
-            ++objectCount;
+            take(Money, hasMoney);
             printLine(1, "LEOPOLDINE VOUS LE PAYE A PRIX D'OR...");
-            hasMoney = true;
         } else {
             printLine(1, "C'EST VOUS QUI ETES LAID...");
         }
@@ -121,8 +116,7 @@ bool clockCommands() {
             printLine(1, "JE VOUS L'OFFRE VOLONTIERS...");
             printLine(2, "VOUS L'AVEZ MILLE FOIS MERITE...");
             hintText = "MOI CA ME DEMANGE...";
-            hasPendulum = true;
-            showPicture("i1502", 28, 3);
+            take(Pendulum, hasPendulum);
             showPicture("p1520", 161, 45);
         } else {
             printLine(1, "LA PENDULE EST FERMEE...");

@@ -14,8 +14,8 @@ std::span<const RoomEntry> townRooms() {
 
 std::span<const Flavour> townFlavours(int room) {
     switch (room) {
-    case 38: return avenueFlavours();
-    case 58: return auntFlavours();
+    case Avenue: return avenueFlavours();
+    case AuntHouse: return auntFlavours();
     default: return {};
     }
 }

@@ -52,7 +52,7 @@ bool enterGalleries(const int (&ways)[3]) {
     const Step s = galleryStep();
     if (s == NoStep) return false;
     arriveAt(ways[s], s);
-    currentRoom = 37;
+    currentRoom = Galleries;
     return true;
 }
 
@@ -62,7 +62,7 @@ void stepInGalleries(Step s) {
         if (to > LastPosition) currentRoom = Byte(to);
         else arriveAt(to, s);
     }
-    if (currentRoom != 37) return;
+    if (currentRoom != Galleries) return;
     fillSolid(75, 2, 317, 150, Black);
     showPicture("c6000", 75, 2);
     printLine(1, "VOUS ETES DANS UNE SALLE...");
@@ -135,9 +135,9 @@ void givePipe() {
     printLine(1, "LA PIPE D'BORIVEL VOUS DONNE LE DROIT");
     printLine(2, "D'ACCEDER AU TRESOR...");
     hasPipe = false;
-    eraseIcon(20, 85, 32, 93);
+    eraseIcon(Pipe);
     waitKey();
-    currentRoom = 27;
+    currentRoom = TreasureHall;
 }
 
 // He lifts the talisman's curse once; after that he has had enough of it.
@@ -152,12 +152,12 @@ void giveTalisman() {
         printLine(2, "RAPIDE...BON RETOUR...");
         talismanCursed = false;
         waitKey();
-        currentRoom = 60;
+        currentRoom = CraterRim;
     } else {
         printLine(1, "VOUS L'EMBETEZ ET IL VOUS ENVOIE");
         printLine(2, "AU DIABLE...");
         waitKey();
-        currentRoom = 26;
+        currentRoom = Forest;
     }
 }
 

@@ -100,7 +100,7 @@ void pirogueCommand() {
             waitKey();
             pirogueBehindLake = false;
             showPicture("p4920", 99, 81);
-            currentRoom = 16;
+            currentRoom = LakeFront;
         }
     } else if (commandText == "REPARER BATEAU") {
         if (!pirogueBehindLake) {
