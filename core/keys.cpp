@@ -66,18 +66,22 @@ void paintMarker(int colour) {
 
 }  // namespace
 
-void waitKey() {
+int waitKeyByte() {
     platform::machine().beginAnswerWait();
     bool marked = keyWaitMarker && messageAreaShown && markerPlaceFree();
     if (marked) paintMarker(3);
+    int key = 0;
     try {
-        readNotedKey("K|wait");
+        key = readNotedKey("K|wait");
     } catch (...) {
         if (marked) paintMarker(0);
         throw;
     }
     if (marked) paintMarker(0);
+    return key;
 }
+
+void waitKey() { waitKeyByte(); }
 
 int readAnswerKey() {
     platform::machine().beginAnswerWait();

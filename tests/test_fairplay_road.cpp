@@ -76,8 +76,9 @@ TEST(FairPlayRoad, EverySuccessAndNudgeIsSaidAndLeadsOn) {
     for (const Step& step : steps) {
         PlayResult r = playFrom(step.state, step.keys);
         EXPECT_TRUE(r.inOrder(step.expected)) << step.what << "\n" << r.dump();
-        if (std::string(step.what).find("before the treasure") != std::string::npos)
+        if (std::string(step.what).find("before the treasure") != std::string::npos) {
             EXPECT_FALSE(r.saw("2|LE FLEUVE DESCEND VERS MBAZA...")) << step.what;
+        }
     }
 }
 
