@@ -24,13 +24,16 @@ MenuCover::MenuCover()
       x_(screen().x()),
       y_(screen().y()),
       fillColour_(screen().fillColour()),
-      fillStyle_(screen().fillStyle()) {}
+      fillStyle_(screen().fillStyle()) {
+    transcript::note("S|");
+}
 
 MenuCover::~MenuCover() {
     screen().putImage(Left, Top, area_.data(), area_.size());
     screen().setColour(colour_);
     screen().setFill(fillStyle_, fillColour_);
     screen().moveTo(x_, y_);
+    transcript::note("B|");
 }
 
 void drawMenuPage(const std::string& title, const std::vector<MenuLine>& lines) {

@@ -150,6 +150,20 @@ TEST(TextFrontEnd, EveryKindOfReadTakesOneLine) {
     }
 }
 
+// A line that begins with * is Escape: the menu opens at the prompt, its
+// keys are one line each, and the game says what the menu did.
+TEST(TextFrontEnd, AStarLineOpensTheMenu) {
+    std::string saves = freshFolder("text-saves");
+    PlayResult run = playInWords(titleKeys() + "VOIR COUPE\n* le reste est oublie\nS\n1\nAIDE\n*\nC\n1\nVOIR FAUTEUIL\n", "", 1,
+                                 {"--saves", saves});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(run.inOrder({">VOIR COUPE", "M|menu", "M|saved 1", ">AIDE", "M|menu", "M|loaded 1", ">VOIR FAUTEUIL"}))
+        << run.dump();
+    EXPECT_TRUE(saysInOrder(run, {"Et maintenant ? * le reste est oublie", "(Une touche) S", "(Une touche) 1",
+                                  "Partie sauvée dans la case 1.", "Et maintenant ? AIDE",
+                                  "Partie chargée : 1.", "Et maintenant ? VOIR FAUTEUIL"}));
+}
+
 // What a seeing player reads on a picture, a listener hears: every picture
 // drawn in art/ has its words (and every name that the code shows has its
 // picture there, as the picture tests see to).
@@ -171,7 +185,8 @@ TEST(TextFrontEnd, EveryPictureHasItsWords) {
 
 // The scene follows what the screen shows: a picture covers what lies at
 // least half under it, a bar wipes the same way, and the map put over the
-// room goes with B|, the room back as S| kept it.
+// room goes with B|, the room back as S| kept it; a loaded game's pictures
+// are not known.
 TEST(TextFrontEnd, TheSceneKeepsWhatIsStillOnTheScreen) {
     platform::Scene scene;
     auto names = [&] {
@@ -195,6 +210,8 @@ TEST(TextFrontEnd, TheSceneKeepsWhatIsStillOnTheScreen) {
     scene.hear("P|i0803|3,104");  // the annex over the envelope's place
     scene.hear("P|c0600|0,0");    // a whole screen covers the panel too
     EXPECT_EQ(names(), "c0600 ");
+    scene.hear("M|loaded 2");     // a save's pixels, whose pictures it cannot name
+    EXPECT_EQ(names(), "");
 }
 
 // What the terminal says for each event, the game left out: a table of

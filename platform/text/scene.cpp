@@ -20,6 +20,13 @@ bool mostlyUnder(const ShownPicture& p, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 Scene::Change Scene::hear(std::string_view event) {
+    // A game loaded, undone or resumed comes back from the pixels of its
+    // save, without the names of its pictures: better no words than wrong ones.
+    if (event == "M|undone" || event.starts_with("M|loaded") || event == "M|resumed") {
+        shown_.clear();
+        kept_.clear();
+        return {};
+    }
     if (event == "S|") {
         kept_.push_back(shown_);
         return {};

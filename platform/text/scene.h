@@ -30,7 +30,8 @@ public:
         bool wiped = false;               // gone under a bar rather than a picture
     };
 
-    // Takes a P|, F|, S| or B| event; any other line changes nothing.
+    // Takes a P|, F|, S| or B| event, or a load, an undo or a resume of
+    // the menu (which it cannot see); any other line changes nothing.
     Change hear(std::string_view event);
 
     // The pictures shown, oldest first.

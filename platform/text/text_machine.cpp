@@ -101,6 +101,7 @@ void TextMachine::gameEvent(std::string_view event) {
         }
         if (!blank(text)) say(cp437ToUtf8(std::string(text)));
     } else if (event.starts_with("M|")) {
+        scene_.hear(event);
         // The menu closes on the screen without a word; here it says what it did.
         if (rest.starts_with("saved ")) say("Partie sauvée dans la case " + std::string(rest.substr(6)) + ".");
         else if (rest.starts_with("loaded ")) say("Partie chargée : " + std::string(rest.substr(7)) + ".");
