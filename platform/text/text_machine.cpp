@@ -126,11 +126,10 @@ void TextMachine::promptForRead() {
         console_.clear();
     } else if (read_ == Read::Line) {
         prompt("Et maintenant ? ");
-    } else if (read_ == Read::Answer) {
-        bool yesNo = sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos;
-        prompt(yesNo ? "(O/N) " : "(Votre choix) ");
+    } else if (sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos) {
+        prompt("(O/N) ");  // a question said so, whichever way its key is read
     } else {
-        prompt(read_ == Read::Wait ? "(Entrée) " : "(Une touche) ");
+        prompt(read_ == Read::Wait ? "(Entrée) " : read_ == Read::Answer ? "(Votre choix) " : "(Une touche) ");
     }
     sinceRead_.clear();
 }
