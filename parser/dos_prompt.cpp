@@ -7,7 +7,7 @@
 #include "core/state.h"
 #include "core/transcript.h"
 #include "parser/cleanup.h"
-#include "parser/globals.h"
+#include "parser/dos_prompt.h"
 #include "platform/keyfile.h"
 #include "platform/machine.h"
 #include "platform/surface.h"

@@ -1,20 +1,14 @@
 #include "parser/globals.h"
 
-#include <string>
 #include <vector>
 
-#include "parser/cleanup.h"
-#include "platform/keyfile.h"
 #include "platform/machine.h"
 #include "platform/surface.h"
-#include "platform/text_console.h"
 #include "screen/inventory.h"
 #include "screen/layout.h"
 #include "screen/picture.h"
-#include "core/game_exit.h"
 #include "core/keys.h"
 #include "core/state.h"
-#include "core/transcript.h"
 
 using platform::screen;
 
