@@ -17,16 +17,8 @@ struct Rect {
     int x1, y1, x2, y2;
 };
 
-// Pixels of a screenshot's rectangle that are not of the given colour, or
-// -1 when the screenshot cannot be read.
-int notColour(const std::string& path, Rect r, int colour) {
-    platform::IndexedImage image;
-    if (!platform::readPng(path, image).empty()) return -1;
-    int n = 0;
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x) n += image.pixels[y * image.width + x] != colour;
-    return n;
-}
+// Pixels of a screenshot's rectangle that are not of the given colour.
+int notColour(const std::string& path, Rect r, int colour) { return pixelsNotOf(path, colour, r.x1, r.y1, r.x2, r.y2); }
 
 }  // namespace
 
