@@ -91,7 +91,7 @@ void fakeDosPrompt() {
     platform::machine().setTextMode(false);
     screen().setBackground(Black);
     screen().clear();
-    screen().setColour(15);
+    screen().setColour(White);
     screen().putImage(0, 0, saved.data(), saved.size());
     fillSolid(0, 154, 319, 199, Black);
     commandText.clear();

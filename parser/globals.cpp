@@ -26,10 +26,10 @@ bool isLetterRoom(int room) { return room == LetterFirstPage || room == LetterSe
 
 // Shows a full-size picture over the room's until a key, then puts the room back.
 void showOverRoom(const char* picture) {
-    std::vector<std::uint8_t> saved = screen().getImage(75, 2, 317, 151);
-    showPicture(picture, 75, 2);
+    std::vector<std::uint8_t> saved = screen().getImage(PictureX, PictureY, 317, 151);
+    showPicture(picture, PictureX, PictureY);
     waitKey();
-    screen().putImage(75, 2, saved.data(), saved.size());
+    screen().putImage(PictureX, PictureY, saved.data(), saved.size());
     commandText.clear();
 }
 

@@ -72,7 +72,7 @@ void parseCommand() {
     // The line editor left the fill solid black.
     platform::screen().bar(0, 177, 319, 199);
     platform::screen().moveTo(0, 177);
-    platform::screen().setColour(5);
+    platform::screen().setColour(White);
     typedLine = cleanLine(typedLine);
     commandText.clear();
     interjectionReply.clear();

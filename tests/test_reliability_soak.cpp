@@ -349,7 +349,6 @@ GameResult playOne(std::uint32_t seed, const StartState& start, long budget, con
     platform::setMachine(&machine);
     platform::setDataFolder(pictureFolder());
     platform::seedRandom(seed);
-    picturePrefix.clear();
     resetGameState();
     typedLine.clear();
     hintText.clear();
