@@ -168,7 +168,6 @@ void chooseHint() {
 
 }  // namespace
 
-std::span<const Flavour> vestibuleFlavours() { return flavours; }
 
 constexpr Exit vestibuleExits[] = {{'S', Office}, {'O', LivingRoom}};
 
