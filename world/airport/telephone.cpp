@@ -48,6 +48,8 @@ void hangUp() {
     }
     showPicture("p3420", 86, 38);
     printLine(1, "CLIC...");
+    // The unused token waits in the return: its button gives it back.
+    if (tokenRefundable) printLine(2, "UN JETON ATTEND DANS LE MONNAYEUR...");
     handsetLifted = false;
     tokenInserted = false;
 }

@@ -1,5 +1,6 @@
 #include "world/endings/endings.h"
 
+#include "core/game_menu.h"
 #include "platform/surface.h"
 #include "world/regions.h"
 #include "world/room.h"
@@ -15,10 +16,10 @@ void darkenPictureArea() {
 // The closing steps of every losing screen.
 void lineThenPicture(const char* picture, int x, int y) {
     printLine(1, endLine1);
-    waitKey();
+    waitKeyOrMenu();
     showPicture(picture, x, y);
     printLine(2, endLine2);
-    waitKey();
+    waitKeyOrMenu();
     gameOver = true;
 }
 
@@ -46,14 +47,14 @@ void prisonScreen() {
     playFromStart();
     blackScreen();
     printLine(1, endLine1);
-    waitKey();
+    waitKeyOrMenu();
     blackScreen();
     fillSolid(PictureX, PictureY, 317, 150, LightCyan);
     for (int x = 75; x < 317; x += 15) fillSolid(x, 2, x + 3, 150, Black);
     for (int y = 2; y < 150; y += 15) fillSolid(75, y, 317, y + 3, Black);
     printLine(1, endLine2);
     printLine(2, "BON SEJOUR...");
-    waitKey();
+    waitKeyOrMenu();
     gameOver = true;
 }
 
@@ -69,9 +70,9 @@ void knockOutScreen() {
     playFromStart();
     darkenPictureArea();
     printLine(1, endLine1);
-    waitKey();
+    waitKeyOrMenu();
     printLine(2, endLine2);
-    waitKey();
+    waitKeyOrMenu();
     currentRoom = PaddedRoom;
 }
 
