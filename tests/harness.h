@@ -62,7 +62,10 @@ std::string freshFolder(const std::string& name);
 
 // Plays the keys from a start state (JSON text for --start-state).
 inline PlayResult playFrom(const std::string& startState, const std::string& keys, bool screenshot = false) {
-    return play(keys, {.startState = startState, .screenshot = screenshot});
+    PlayOptions options;
+    options.startState = startState;
+    options.screenshot = screenshot;
+    return play(keys, options);
 }
 
 // Typed lines, each followed by Enter.

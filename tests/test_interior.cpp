@@ -16,13 +16,6 @@ namespace {
 // The keys that the death screen waits for.
 const std::string DeathKeys = "\n\n\n";
 
-struct Rect {
-    int x1, y1, x2, y2;
-};
-
-// Pixels of a screenshot's rectangle that are not of the given colour.
-int notColour(const std::string& path, Rect r, int colour) { return pixelsNotOf(path, colour, r.x1, r.y1, r.x2, r.y2); }
-
 }  // namespace
 
 TEST(Forest, GorillaComesWhenThePlantsAreTouchedAndLeavesWhenFed) {
