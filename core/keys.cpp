@@ -70,13 +70,9 @@ int waitKeyByte() {
     platform::machine().beginAnswerWait();
     bool marked = keyWaitMarker && messageAreaShown && markerPlaceFree();
     if (marked) paintMarker(3);
-    int key = 0;
-    try {
-        key = readNotedKey("K|wait");
-    } catch (...) {
-        if (marked) paintMarker(0);
-        throw;
-    }
+    // A run that ends during the wait (the keys ran out, the window closed)
+    // leaves the screen as the player saw it, marker included.
+    int key = readNotedKey("K|wait");
     if (marked) paintMarker(0);
     return key;
 }
