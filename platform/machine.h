@@ -55,6 +55,9 @@ protected:
     virtual void waitUntil(std::int64_t deadlineMs);
     // A chance to serve window events between key-file keys.
     virtual void serveEvents() {}
+    // Where the delay schedule stands: the next delay starts here (steady
+    // clock, ms). A sound stamped with it lasts exactly the delays after it.
+    std::int64_t scheduleMs();
 
     bool textMode_ = false;
 

@@ -1,0 +1,255 @@
+// The page around the game: the canvas, the keyboard, the speaker, the
+// reader's lines and the buttons. The game (borivel.js) calls Module.page.
+"use strict";
+
+(function () {
+  const query = new URLSearchParams(location.search);
+  const virtualClock = query.get("clock") === "virtual";
+  const screenCanvas = document.getElementById("screen");
+  const consoleCanvas = document.getElementById("console");
+  const stage = document.getElementById("stage");
+  const reader = document.getElementById("reader");
+  const touchKeys = document.getElementById("touchkeys");
+  const statusLine = document.getElementById("status");
+  const muteButton = document.getElementById("mute");
+
+  // Every line of the game's transcript, as the native --transcript writes it.
+  window.borivelTranscript = [];
+  // Every sound handed to the speaker: {hz, start, stop} in the audio
+  // clock's seconds (stop null while it plays); the tests read it.
+  window.borivelSound = [];
+  window.borivelTimes = {};
+  // True while the game waits for a key and none is queued.
+  window.borivelWaiting = false;
+
+  // --- The screen -----------------------------------------------------------
+
+  const screenContext = screenCanvas.getContext("2d");
+  const consoleContext = consoleCanvas.getContext("2d");
+  let sawPicture = false;
+
+  function show(rgba, width, height, isConsole) {
+    const image = new ImageData(new Uint8ClampedArray(rgba), width, height);
+    (isConsole ? consoleContext : screenContext).putImageData(image, 0, 0);
+    consoleCanvas.hidden = !isConsole;
+    screenCanvas.hidden = isConsole;
+    if (sawPicture && window.borivelTimes.firstPicture === undefined)
+      window.borivelTimes.firstPicture = performance.now();
+  }
+
+  // As large as the window allows at 4:3, black around.
+  function fit() {
+    const w = stage.clientWidth, h = stage.clientHeight;
+    const width = Math.max(1, Math.floor(Math.min(w, (h * 4) / 3)));
+    const height = Math.max(1, Math.floor((width * 3) / 4));
+    for (const c of [screenCanvas, consoleCanvas]) {
+      c.style.width = width + "px";
+      c.style.height = height + "px";
+    }
+  }
+  window.addEventListener("resize", fit);
+  document.addEventListener("fullscreenchange", fit);
+  fit();
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(() => {});
+  }
+  document.getElementById("fullscreen").addEventListener("click", toggleFullscreen);
+
+  // --- The keyboard ---------------------------------------------------------
+
+  const queue = [];
+  let waiter = null;
+
+  function push(...bytes) {
+    startSound();
+    queue.push(...bytes);
+    if (waiter && queue.length) {
+      const wake = waiter;
+      waiter = null;
+      window.borivelWaiting = false;
+      wake(queue.shift());
+    }
+  }
+
+  function nextKey() {
+    if (queue.length) return Promise.resolve(queue.shift());
+    window.borivelWaiting = true;
+    return new Promise((resolve) => { waiter = resolve; });
+  }
+
+  // Keys without a character: one byte, or 0 and the PC's scan code.
+  const namedKeys = {
+    Enter: [13], Backspace: [8], Escape: [27], Tab: [9],
+    ArrowUp: [0, 72], ArrowDown: [0, 80], ArrowLeft: [0, 75], ArrowRight: [0, 77],
+    Home: [0, 71], End: [0, 79], PageUp: [0, 73], PageDown: [0, 81], Insert: [0, 82], Delete: [0, 83],
+  };
+  for (let n = 1; n <= 10; ++n) namedKeys["F" + n] = [0, 58 + n];
+
+  // A character as the layout gives it (AZERTY included), to its code page
+  // 437 byte; one without a byte is dropped.
+  function pushText(text) {
+    for (const ch of text) {
+      const byte = Module._borivel_cp437(ch.codePointAt(0));
+      if (byte >= 0) push(byte);
+    }
+  }
+
+  function onKey(event) {
+    if (event.key === "F11" || (event.key === "Enter" && event.altKey)) {
+      event.preventDefault();
+      toggleFullscreen();
+      return;
+    }
+    const altGraph = event.getModifierState && event.getModifierState("AltGraph");
+    if ((event.ctrlKey || event.metaKey) && !altGraph) return;  // the browser's own shortcuts
+    if (namedKeys[event.key]) {
+      event.preventDefault();
+      push(...namedKeys[event.key]);
+    } else if ([...event.key].length === 1 && (!event.altKey || altGraph)) {
+      event.preventDefault();
+      pushText(event.key);
+    }
+  }
+  document.addEventListener("keydown", (event) => {
+    if (event.target === touchKeys && ([...event.key].length === 1 || event.key === "Unidentified")) return;
+    onKey(event);
+  });
+
+  // A touch keyboard types into the field; what it types goes to the game
+  // and the field is emptied again.
+  touchKeys.addEventListener("input", (event) => {
+    if (event.inputType === "deleteContentBackward") push(8);
+    else if (event.inputType === "insertLineBreak") push(13);
+    else if (event.data) pushText(event.data);
+    touchKeys.value = "";
+  });
+  document.getElementById("keyboard").addEventListener("click", () => touchKeys.focus());
+  // A tap on the picture is a key: it answers "press a key".
+  stage.addEventListener("pointerup", (event) => {
+    if (event.pointerType === "mouse") return;
+    push(13);
+  });
+
+  // --- The speaker ----------------------------------------------------------
+
+  // The clicks and the bell are stamped on the game's delay schedule (steady
+  // milliseconds); a run of stamps is laid on the audio clock from one
+  // anchor, so each click lasts exactly what the schedule says.
+  const Lookahead = 0.03;   // s: the audio thread renders ahead of us
+  const RunGapMs = 100;     // a longer silence starts a new run
+  const BellHz = 800, BellSeconds = 0.1;
+  let audio = null;
+  let muted = localStorage.getItem("borivel-muted") === "1";
+  let anchor = null;        // {stamp, time}
+  let lastStamp = -Infinity;
+  let playing = null;       // {osc, entry}
+
+  function startSound() {
+    if (!audio && window.AudioContext) {
+      try { audio = new AudioContext(); } catch (e) { audio = null; }
+    }
+    if (audio && audio.state === "suspended") audio.resume().catch(() => {});
+  }
+
+  // One square-wave voice from start to stop (seconds on ctx's clock); the
+  // tests render it offline.
+  function voice(ctx, hz, level, start) {
+    const osc = ctx.createOscillator();
+    const gain = ctx.createGain();
+    osc.type = "square";
+    osc.frequency.value = hz;
+    gain.gain.value = level;
+    osc.connect(gain).connect(ctx.destination);
+    osc.start(start);
+    return osc;
+  }
+
+  // A stamp on the audio clock. Only a sound's start may begin a new run
+  // (after a silence, or when the page fell behind the audio thread), so a
+  // sound always lasts what the schedule says.
+  function audioTime(stamp, starting) {
+    const late = anchor && anchor.time + (stamp - anchor.stamp) / 1000 < audio.currentTime;
+    const anchored = !anchor || (starting && (stamp - lastStamp > RunGapMs || late));
+    if (anchored) anchor = { stamp, time: audio.currentTime + Lookahead };
+    lastStamp = stamp;
+    return { at: anchor.time + (stamp - anchor.stamp) / 1000, anchored };
+  }
+
+  function sound(hz, stamp) {
+    if (virtualClock || muted || !audio) return;
+    const { at, anchored } = audioTime(stamp, hz !== 0);
+    if (playing) {
+      playing.osc.stop(at);
+      playing.entry.stop = at;
+      playing = null;
+    }
+    if (hz > 0) {
+      const entry = { hz, start: at, stop: null, anchored };
+      playing = { osc: voice(audio, hz, 0.15, at), entry };
+      remember(entry);
+    } else if (hz < 0) {
+      voice(audio, BellHz, 0.1, at).stop(at + BellSeconds);
+      remember({ hz: BellHz, start: at, stop: at + BellSeconds, anchored });
+    }
+  }
+
+  function remember(entry) {
+    window.borivelSound.push(entry);
+    if (window.borivelSound.length > 2000) window.borivelSound.splice(0, 1000);
+  }
+
+  function showMute() {
+    muteButton.textContent = muted ? "Son : non" : "Son : oui";
+    muteButton.setAttribute("aria-pressed", String(muted));
+  }
+  muteButton.addEventListener("click", () => {
+    muted = !muted;
+    localStorage.setItem("borivel-muted", muted ? "1" : "0");
+    if (muted && playing) { playing.osc.stop(); playing = null; }
+    showMute();
+  });
+  showMute();
+
+  // --- What the game reports ------------------------------------------------
+
+  const transcriptLine = /^(@ROOM |[12T]\||>|P\||C\||C>|END\||M\|)/;
+  const MaxReaderLines = 30;
+
+  // New message lines for the screen reader; the typed command is not
+  // repeated back.
+  function say(text) {
+    if (!text.trim()) return;
+    const p = document.createElement("p");
+    p.textContent = text;
+    reader.appendChild(p);
+    while (reader.childNodes.length > MaxReaderLines) reader.removeChild(reader.firstChild);
+  }
+
+  function event(line) {
+    if (transcriptLine.test(line)) {
+      window.borivelTranscript.push(line);
+      if (line.startsWith("P|")) sawPicture = true;
+      if (/^[12]\|/.test(line) || line.startsWith("C|")) say(line.slice(2));
+      else if (line.startsWith("T|")) say(line.slice(line.indexOf("|", 2) + 1));
+      else if (line.startsWith("END|")) statusLine.textContent = "Fin de la partie. Rechargez la page pour rejouer.";
+    }
+  }
+
+  function sleep(ms) {
+    return new Promise((resolve) => setTimeout(resolve, ms));
+  }
+
+  const args = [];
+  const seed = query.get("seed");
+  if (seed !== null) args.push("--seed", seed);
+  if (virtualClock) args.push("--clock", "virtual");
+
+  window.Module = {
+    arguments: args,
+    page: { show, nextKey, sleep, sound, event, voice },
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  };
+})();

@@ -1,0 +1,117 @@
+#include "platform/web/web_machine.h"
+#include "platform/web/frontend.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "platform/font.h"
+#include "platform/keyfile.h"
+#include "platform/palette.h"
+#include "platform/surface.h"
+#include "platform/text_console.h"
+
+// The page's side of the seam lives in page.js as Module.page; these are the
+// only calls into it.
+EM_JS(void, web_show, (const std::uint8_t* rgba, int width, int height, int console), {
+    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, console !== 0);
+});
+EM_ASYNC_JS(int, web_next_key, (), { return await Module.page.nextKey(); });
+EM_ASYNC_JS(void, web_sleep, (double ms), { await Module.page.sleep(ms); });
+EM_JS(void, web_sound, (int hz, double stampMs), { Module.page.sound(hz, stampMs); });
+EM_JS(void, web_event, (const char* line), { Module.page.event(UTF8ToString(line)); });
+
+// The page turns the characters that the keyboard gives into the bytes that
+// the game reads with the same table as key files.
+extern "C" EMSCRIPTEN_KEEPALIVE int borivel_cp437(int codePoint) {
+    return platform::unicodeToCp437(static_cast<char32_t>(codePoint));
+}
+
+namespace platform {
+
+namespace {
+
+constexpr int ConsoleWidth = TextConsole::Columns * 8;   // 640
+constexpr int ConsoleHeight = TextConsole::Rows * 8;     // 200
+// The bell: a short low tone of its own.
+constexpr int BellHz = -1;
+
+void putArgb(std::uint8_t* out, std::uint32_t argb) {
+    out[0] = static_cast<std::uint8_t>(argb >> 16);
+    out[1] = static_cast<std::uint8_t>(argb >> 8);
+    out[2] = static_cast<std::uint8_t>(argb);
+    out[3] = 0xFF;
+}
+
+}  // namespace
+
+// Each sound is stamped where the delay schedule stands, not with the time
+// of the call, so that a click lasts its 8 ms whatever the browser's timers
+// do.
+void WebMachine::tone(int hz) { web_sound(hz > 0 ? hz : 0, static_cast<double>(scheduleMs())); }
+void WebMachine::silence() { web_sound(0, static_cast<double>(scheduleMs())); }
+void WebMachine::bell() { web_sound(BellHz, static_cast<double>(scheduleMs())); }
+
+void WebMachine::setTextMode(bool on) {
+    Machine::setTextMode(on);
+    present();
+}
+
+void WebMachine::gameEvent(std::string_view line) {
+    // The last picture of a game is on the screen when the game ends, with
+    // no key asked after it.
+    if (line.rfind("END|", 0) == 0) present();
+    web_event(cp437ToUtf8(std::string(line)).c_str());
+}
+
+int WebMachine::waitKeyboardKey() {
+    present();
+    return web_next_key();
+}
+
+void WebMachine::waitUntil(std::int64_t deadlineMs) {
+    present();
+    std::int64_t wait = deadlineMs - steadyMs();
+    if (wait > 0) web_sleep(static_cast<double>(wait));
+}
+
+void WebMachine::present() {
+    const bool text = textMode();
+    if (text) {
+        const TextConsole& c = console();
+        int cursor = c.cursorRow() * TextConsole::Columns + c.cursorColumn();
+        if (shownTextMode_ && c.version() == shownConsole_ && cursor == shownCursor_) return;
+        rgba_.resize(static_cast<std::size_t>(ConsoleWidth) * ConsoleHeight * 4);
+        for (int row = 0; row < TextConsole::Rows; ++row)
+            for (int column = 0; column < TextConsole::Columns; ++column) {
+                const TextConsole::Cell& cell = c.cell(column, row);
+                const std::uint8_t* glyph = fontGlyph(cell.code);
+                std::uint32_t ink = TextPalette[cell.colour & 15], paper = TextPalette[cell.background & 15];
+                bool atCursor = row * TextConsole::Columns + column == cursor;
+                for (int y = 0; y < 8; ++y) {
+                    // The cursor: a steady underline in the cell's colour.
+                    std::uint8_t bits = atCursor && y >= 6 ? 0xFF : glyph[y];
+                    std::uint8_t* out = &rgba_[(static_cast<std::size_t>(row * 8 + y) * ConsoleWidth + column * 8) * 4];
+                    for (int x = 0; x < 8; ++x) putArgb(out + x * 4, (bits & (0x80 >> x)) ? ink : paper);
+                }
+            }
+        shownConsole_ = c.version();
+        shownCursor_ = cursor;
+        web_show(rgba_.data(), ConsoleWidth, ConsoleHeight, 1);
+    } else {
+        if (!shownTextMode_ && screen().version() == shownScreen_) return;
+        rgba_.resize(static_cast<std::size_t>(ScreenWidth) * ScreenHeight * 4);
+        const std::uint8_t* pixels = screen().pixels();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(ScreenWidth) * ScreenHeight; ++i)
+            putArgb(&rgba_[i * 4], screenArgb(pixels[i]));
+        shownScreen_ = screen().version();
+        web_show(rgba_.data(), ScreenWidth, ScreenHeight, 0);
+    }
+    shownTextMode_ = text;
+}
+
+std::unique_ptr<Machine> makeWebFrontEnd(FrontEndRequest& request, std::string& /*error*/) {
+    return std::make_unique<WebMachine>(std::move(request.keys), request.realClock);
+}
+
+}  // namespace platform
