@@ -30,6 +30,13 @@ public:
     void delay(int ms);
     long long totalDelayMs() const { return totalDelayMs_; }
 
+    // A wait for one key in the middle of a message, or for the answer to a
+    // question, begins: with a real keyboard and the real clock, the keys
+    // typed before it (while the reply was still printing) are dropped, so
+    // that they do not answer a question the player has not read yet. Key
+    // files, standard input and the virtual clock keep every key.
+    void beginAnswerWait();
+
     virtual void tone(int /*hz*/) {}
     virtual void silence() {}
     virtual void bell() {}
@@ -58,6 +65,9 @@ protected:
     // Where the delay schedule stands: the next delay starts here (steady
     // clock, ms). A sound stamped with it lasts exactly the delays after it.
     std::int64_t scheduleMs();
+    // Forgets the keyboard's keys typed ahead (only called with a real
+    // keyboard and the real clock).
+    virtual void dropTypedAhead() {}
 
     bool textMode_ = false;
 

@@ -79,6 +79,12 @@
     return new Promise((resolve) => { waiter = resolve; });
   }
 
+  // A question the player has not read yet is not answered by keys typed
+  // while it printed (the real clock only: the game asks for this).
+  function dropKeys() {
+    queue.length = 0;
+  }
+
   // Keys without a character: one byte, or 0 and the PC's scan code.
   const namedKeys = {
     Enter: [13], Backspace: [8], Escape: [27], Tab: [9],
@@ -248,7 +254,7 @@
 
   window.Module = {
     arguments: args,
-    page: { show, nextKey, sleep, sound, event, voice },
+    page: { show, nextKey, dropKeys, sleep, sound, event, voice },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };

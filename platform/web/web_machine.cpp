@@ -19,6 +19,7 @@ EM_JS(void, web_show, (const std::uint8_t* rgba, int width, int height, int cons
 EM_ASYNC_JS(int, web_next_key, (), { return await Module.page.nextKey(); });
 EM_ASYNC_JS(void, web_sleep, (double ms), { await Module.page.sleep(ms); });
 EM_JS(void, web_sound, (int hz, double stampMs), { Module.page.sound(hz, stampMs); });
+EM_JS(void, web_drop_keys, (), { Module.page.dropKeys(); });
 EM_JS(void, web_event, (const char* line), { Module.page.event(UTF8ToString(line)); });
 
 // The page turns the characters that the keyboard gives into the bytes that
@@ -68,6 +69,8 @@ int WebMachine::waitKeyboardKey() {
     present();
     return web_next_key();
 }
+
+void WebMachine::dropTypedAhead() { web_drop_keys(); }
 
 void WebMachine::waitUntil(std::int64_t deadlineMs) {
     present();

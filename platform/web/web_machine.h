@@ -25,6 +25,7 @@ public:
 protected:
     int waitKeyboardKey() override;
     void waitUntil(std::int64_t deadlineMs) override;
+    void dropTypedAhead() override;
 
 private:
     // Puts what changed on the page: the game's canvas or the text console.
