@@ -28,8 +28,12 @@
   const consoleContext = consoleCanvas.getContext("2d");
   let sawPicture = false;
 
+  const screenImage = screenContext.createImageData(screenCanvas.width, screenCanvas.height);
+  const consoleImage = consoleContext.createImageData(consoleCanvas.width, consoleCanvas.height);
+
   function show(rgba, width, height, isConsole) {
-    const image = new ImageData(new Uint8ClampedArray(rgba), width, height);
+    const image = isConsole ? consoleImage : screenImage;
+    image.data.set(rgba);
     (isConsole ? consoleContext : screenContext).putImageData(image, 0, 0);
     consoleCanvas.hidden = !isConsole;
     screenCanvas.hidden = isConsole;
@@ -61,6 +65,15 @@
 
   const queue = [];
   let waiter = null;
+  let idleWaiters = [];
+  let keyWaitFrom = 0;
+  window.borivelTimes.keyWaitMs = 0;
+  // Resolves when the game next waits for a key with none queued; the tests
+  // and the benchmark type on it.
+  window.borivelIdle = () => new Promise((resolve) => {
+    if (window.borivelWaiting) resolve();
+    else idleWaiters.push(resolve);
+  });
 
   function push(...bytes) {
     startSound();
@@ -69,6 +82,7 @@
       const wake = waiter;
       waiter = null;
       window.borivelWaiting = false;
+      window.borivelTimes.keyWaitMs += performance.now() - keyWaitFrom;
       wake(queue.shift());
     }
   }
@@ -76,6 +90,9 @@
   function nextKey() {
     if (queue.length) return Promise.resolve(queue.shift());
     window.borivelWaiting = true;
+    keyWaitFrom = performance.now();
+    for (const resolve of idleWaiters) resolve();
+    idleWaiters = [];
     return new Promise((resolve) => { waiter = resolve; });
   }
 
@@ -239,12 +256,30 @@
       if (line.startsWith("P|")) sawPicture = true;
       if (/^[12]\|/.test(line) || line.startsWith("C|")) say(line.slice(2));
       else if (line.startsWith("T|")) say(line.slice(line.indexOf("|", 2) + 1));
-      else if (line.startsWith("END|")) statusLine.textContent = "Fin de la partie. Rechargez la page pour rejouer.";
+      else if (line.startsWith("END|")) {
+        window.borivelTimes.end = performance.now();
+        statusLine.textContent = line.startsWith("END|error")
+          ? "Le jeu s'est arrêté (" + line.split("|")[1] + ")."
+          : "Fin de la partie. Rechargez la page pour rejouer.";
+      }
     }
   }
 
+  // The browser's timers wake late (about a millisecond): each wait asks for
+  // less by their average lateness, so that the run of delays before a key
+  // wait ends on time. lateMs (the benchmark's) is how far the wake-ups
+  // missed the times asked for, in all.
+  window.borivelTimes.lateMs = 0;
+  let timerLateness = 0;
   function sleep(ms) {
-    return new Promise((resolve) => setTimeout(resolve, ms));
+    const from = performance.now();
+    const asked = Math.max(0, ms - timerLateness);
+    return new Promise((resolve) => setTimeout(() => {
+      const took = performance.now() - from;
+      timerLateness = Math.min(4, Math.max(0, 0.9 * timerLateness + 0.1 * (took - asked)));
+      window.borivelTimes.lateMs += took - ms;
+      resolve();
+    }, asked));
   }
 
   const args = [];
@@ -255,6 +290,7 @@
   window.Module = {
     arguments: args,
     page: { show, nextKey, dropKeys, sleep, sound, event, voice },
+    onRuntimeInitialized: () => { window.borivelTimes.start = performance.now(); },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };

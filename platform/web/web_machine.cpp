@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/font.h"
@@ -37,12 +38,15 @@ constexpr int ConsoleHeight = TextConsole::Rows * 8;     // 200
 // The bell: a short low tone of its own.
 constexpr int BellHz = -1;
 
-void putArgb(std::uint8_t* out, std::uint32_t argb) {
-    out[0] = static_cast<std::uint8_t>(argb >> 16);
-    out[1] = static_cast<std::uint8_t>(argb >> 8);
-    out[2] = static_cast<std::uint8_t>(argb);
-    out[3] = 0xFF;
+// One pixel as the canvas stores it: red, green, blue, alpha in memory order
+// (wasm is little-endian).
+constexpr std::uint32_t canvasPixel(std::uint32_t argb) {
+    return 0xFF000000u | ((argb & 0xFF) << 16) | (argb & 0xFF00) | ((argb >> 16) & 0xFF);
 }
+
+// At most one frame a display refresh while the game prints: a letter
+// comes every 10 ms.
+constexpr std::int64_t FrameMs = 16;
 
 }  // namespace
 
@@ -73,9 +77,11 @@ int WebMachine::waitKeyboardKey() {
 void WebMachine::dropTypedAhead() { web_drop_keys(); }
 
 void WebMachine::waitUntil(std::int64_t deadlineMs) {
-    present();
-    std::int64_t wait = deadlineMs - steadyMs();
-    if (wait > 0) web_sleep(static_cast<double>(wait));
+    if (steadyMs() - lastPresentMs_ >= FrameMs) present();
+    // To the fraction of a millisecond: the deadline is a whole one.
+    double now = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    double wait = static_cast<double>(deadlineMs) - now;
+    if (wait > 0) web_sleep(wait);
 }
 
 void WebMachine::present() {
@@ -84,33 +90,36 @@ void WebMachine::present() {
         const TextConsole& c = console();
         int cursor = c.cursorRow() * TextConsole::Columns + c.cursorColumn();
         if (shownTextMode_ && c.version() == shownConsole_ && cursor == shownCursor_) return;
-        rgba_.resize(static_cast<std::size_t>(ConsoleWidth) * ConsoleHeight * 4);
+        pixels_.resize(static_cast<std::size_t>(ConsoleWidth) * ConsoleHeight);
         for (int row = 0; row < TextConsole::Rows; ++row)
             for (int column = 0; column < TextConsole::Columns; ++column) {
                 const TextConsole::Cell& cell = c.cell(column, row);
                 const std::uint8_t* glyph = fontGlyph(cell.code);
-                std::uint32_t ink = TextPalette[cell.colour & 15], paper = TextPalette[cell.background & 15];
+                std::uint32_t ink = canvasPixel(TextPalette[cell.colour & 15]);
+                std::uint32_t paper = canvasPixel(TextPalette[cell.background & 15]);
                 bool atCursor = row * TextConsole::Columns + column == cursor;
                 for (int y = 0; y < 8; ++y) {
                     // The cursor: a steady underline in the cell's colour.
                     std::uint8_t bits = atCursor && y >= 6 ? 0xFF : glyph[y];
-                    std::uint8_t* out = &rgba_[(static_cast<std::size_t>(row * 8 + y) * ConsoleWidth + column * 8) * 4];
-                    for (int x = 0; x < 8; ++x) putArgb(out + x * 4, (bits & (0x80 >> x)) ? ink : paper);
+                    std::uint32_t* out = &pixels_[static_cast<std::size_t>(row * 8 + y) * ConsoleWidth + column * 8];
+                    for (int x = 0; x < 8; ++x) out[x] = (bits & (0x80 >> x)) ? ink : paper;
                 }
             }
         shownConsole_ = c.version();
         shownCursor_ = cursor;
-        web_show(rgba_.data(), ConsoleWidth, ConsoleHeight, 1);
+        web_show(reinterpret_cast<const std::uint8_t*>(pixels_.data()), ConsoleWidth, ConsoleHeight, 1);
     } else {
         if (!shownTextMode_ && screen().version() == shownScreen_) return;
-        rgba_.resize(static_cast<std::size_t>(ScreenWidth) * ScreenHeight * 4);
-        const std::uint8_t* pixels = screen().pixels();
-        for (std::size_t i = 0; i < static_cast<std::size_t>(ScreenWidth) * ScreenHeight; ++i)
-            putArgb(&rgba_[i * 4], screenArgb(pixels[i]));
+        static constexpr std::uint32_t colours[4] = {canvasPixel(screenArgb(0)), canvasPixel(screenArgb(1)),
+                                                     canvasPixel(screenArgb(2)), canvasPixel(screenArgb(3))};
+        pixels_.resize(static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
+        const std::uint8_t* source = screen().pixels();
+        for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = colours[source[i] & 3];
         shownScreen_ = screen().version();
-        web_show(rgba_.data(), ScreenWidth, ScreenHeight, 0);
+        web_show(reinterpret_cast<const std::uint8_t*>(pixels_.data()), ScreenWidth, ScreenHeight, 0);
     }
     shownTextMode_ = text;
+    lastPresentMs_ = steadyMs();
 }
 
 std::unique_ptr<Machine> makeWebFrontEnd(FrontEndRequest& request, std::string& /*error*/) {

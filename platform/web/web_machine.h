@@ -35,7 +35,8 @@ private:
     std::uint64_t shownConsole_ = ~0ull;
     int shownCursor_ = -1;
     bool shownTextMode_ = false;
-    std::vector<std::uint8_t> rgba_;
+    std::int64_t lastPresentMs_ = 0;
+    std::vector<std::uint32_t> pixels_;  // what the canvas gets, as it stores it
 };
 
 }  // namespace platform
