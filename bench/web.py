@@ -20,8 +20,9 @@ import browser  # noqa: E402
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def tree_cpu_seconds(root):
-    """User and system time of a process and all its descendants."""
+def tree_cpu_seconds(root, only=None):
+    """User and system time of a process and all its descendants (those
+    whose command line holds `only`, when given)."""
     ticks = os.sysconf("SC_CLK_TCK")
     children, stats = {}, {}
     for pid in os.listdir("/proc"):
@@ -37,9 +38,29 @@ def tree_cpu_seconds(root):
     total, todo = 0.0, [root]
     while todo:
         pid = todo.pop()
-        total += stats.get(pid, 0.0)
+        if only is None or only in command_line(pid):
+            total += stats.get(pid, 0.0)
         todo += children.get(pid, [])
     return total
+
+
+def command_line(pid):
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as f:
+            return f.read().decode(errors="replace")
+    except OSError:
+        return ""
+
+
+def idle(chromium):
+    """The share of a core that Chromium uses over 10 s: all its processes,
+    and its page's renderer alone."""
+    time.sleep(1)
+    pid = chromium.process.pid
+    before, renderer, at = tree_cpu_seconds(pid), tree_cpu_seconds(pid, "--type=renderer"), time.time()
+    time.sleep(10)
+    took = time.time() - at
+    return (tree_cpu_seconds(pid) - before) / took, (tree_cpu_seconds(pid, "--type=renderer") - renderer) / took
 
 
 def main():
@@ -65,11 +86,12 @@ def main():
               (statistics.median(starts), ", ".join("%.0f" % s for s in starts)))
 
         chromium.eval("window.borivelIdle()")
-        time.sleep(1)
-        before, at = tree_cpu_seconds(chromium.process.pid), time.time()
-        time.sleep(10)
-        used = (tree_cpu_seconds(chromium.process.pid) - before) / (time.time() - at)
-        print("idle: %.2f %% of a core over 10 s, every Chromium process (aim: under 1 %%)" % (100 * used))
+        used = idle(chromium)
+        chromium.call("Page.navigate", url="about:blank")
+        blank = idle(chromium)
+        print("idle: %.2f %% of a core over 10 s waiting for a key (the renderer: %.2f %%), every Chromium "
+              "process; on an empty page %.2f %% (%.2f %%) (aim: under 1 %%)" %
+              (100 * used[0], 100 * used[1], 100 * blank[0], 100 * blank[1]))
 
         chromium.call("Page.navigate", url=server.url("?seed=1"))
         chromium.wait_for("window.borivelTimes && window.borivelTimes.start !== undefined")
