@@ -141,19 +141,33 @@
   });
 
   // A touch keyboard types into the field; what it types goes to the game
-  // and the field is emptied again.
+  // and the field gets its one blank back, so that Backspace always has
+  // something to erase (touch keyboards send no key for it otherwise).
+  const Sentinel = " ";
+  function resetField() {
+    touchKeys.value = Sentinel;
+    touchKeys.setSelectionRange(Sentinel.length, Sentinel.length);
+  }
   touchKeys.addEventListener("input", (event) => {
     if (event.inputType === "deleteContentBackward") push(8);
     else if (event.inputType === "insertLineBreak") push(13);
     else if (event.data) pushText(event.data);
-    touchKeys.value = "";
+    else if (touchKeys.value.length > Sentinel.length) pushText(touchKeys.value.slice(Sentinel.length));
+    resetField();
   });
+  touchKeys.addEventListener("focus", resetField);
   document.getElementById("keyboard").addEventListener("click", () => touchKeys.focus());
-  // A tap on the picture is a key: it answers "press a key".
+  // A tap on the picture answers "press a key" and questions with Enter;
+  // where the game waits for a typed line it brings up the keyboard instead.
+  let keyWait = "wait";
   stage.addEventListener("pointerup", (event) => {
     if (event.pointerType === "mouse") return;
-    push(13);
+    if (keyWait === "line" || keyWait === "console") touchKeys.focus();
+    else push(13);
   });
+  // A button keeps no focus: Enter and the space bar belong to the game.
+  for (const button of document.querySelectorAll("#bar button"))
+    button.addEventListener("click", () => button.blur());
 
   // --- The speaker ----------------------------------------------------------
 
@@ -251,6 +265,8 @@
   }
 
   function event(line) {
+    // The kind of key the game waits for next (K|line, K|wait, ...).
+    if (line.startsWith("K|")) keyWait = line.slice(2);
     if (transcriptLine.test(line)) {
       window.borivelTranscript.push(line);
       if (line.startsWith("P|")) sawPicture = true;

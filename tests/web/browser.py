@@ -162,8 +162,17 @@ def named(name):
     return {"key": key, "code": key, "windowsVirtualKeyCode": code}
 
 
+# The physical keys of a French (AZERTY) keyboard where they differ from the
+# letters: the page must go by the character the layout gives, not the key.
+AZERTY = {"a": "KeyQ", "q": "KeyA", "z": "KeyW", "w": "KeyZ", "m": "Semicolon", "é": "Digit2", "è": "Digit7",
+          "à": "Digit0", "ç": "Digit9"}
+
+
 def character(ch):
     event = {"key": ch, "text": ch, "unmodifiedText": ch}
+    code = AZERTY.get(ch.lower()) or ("Key" + ch.upper() if ch.isascii() and ch.isalpha() else None)
+    if code:
+        event["code"] = code
     if ch.isascii() and ch.isalpha():
         event["windowsVirtualKeyCode"] = ord(ch.upper())
     return event

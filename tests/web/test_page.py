@@ -109,11 +109,34 @@ class Page(unittest.TestCase):
         self.assertEqual(wrong[:5], [], "%d pixels differ, first at (x, y) = %s" %
                          (len(wrong), [(p % 320, p // 320) for p in wrong[:5]]))
 
+    def test_a_touch_screen_taps_and_types(self):
+        page = self.browser
+        page.open(self.server.url("?seed=3&clock=virtual"))
+        # Five taps on the picture answer the five title screens.
+        for _ in range(5):
+            page.eval("window.borivelIdle()")
+            for kind in ("touchStart", "touchEnd"):
+                points = [{"x": 512, "y": 300}] if kind == "touchStart" else []
+                page.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+        page.wait_for("window.borivelTranscript.includes('@ROOM 44') && window.borivelWaiting")
+        # The device's keyboard types into the field, its Backspace included.
+        page.eval("document.getElementById('keyboard').click()")
+        self.assertEqual(page.eval("document.activeElement.id"), "touchkeys")
+        for text in ("VOIR", " FAUTEUIX"):
+            page.call("Input.insertText", text=text)
+        page.eval("""(() => { const f = document.getElementById('touchkeys');
+            f.value = ''; f.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward'})); })()""")
+        page.call("Input.insertText", text="L")
+        page.type_keys([browser.named("ENTER")])
+        page.eval("window.borivelIdle()")
+        self.assertIn(">VOIR FAUTEUIL", page.transcript())
+
     def test_the_clicks_of_a_printed_line_are_8_ms_at_1200_hz(self):
         page = self.browser
         page.open(self.server.url("?seed=3"))
         # The five title screens, the last one turning the clicks on.
         for ch in "xxxxO":
+            page.eval("window.borivelIdle()")
             page.type_keys([browser.character(ch)])
         page.wait_for("window.borivelTranscript.includes('@ROOM 44') && window.borivelWaiting", timeout=120)
         lines = page.transcript()
