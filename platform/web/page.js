@@ -270,6 +270,7 @@
     if (transcriptLine.test(line)) {
       window.borivelTranscript.push(line);
       if (line.startsWith("P|")) sawPicture = true;
+      if (line.startsWith(">") || line.startsWith("M|")) storeSaves();
       if (/^[12]\|/.test(line) || line.startsWith("C|")) say(line.slice(2));
       else if (line.startsWith("T|")) say(line.slice(line.indexOf("|", 2) + 1));
       else if (line.startsWith("END|")) {
@@ -298,15 +299,92 @@
     }, asked));
   }
 
+  // --- Saved games ----------------------------------------------------------
+
+  // The slots are the native game's files, in a folder kept in the browser
+  // (IndexedDB) under a name that holds the page's path: two copies of the
+  // game on one site keep their own saves. With the virtual clock nothing is
+  // saved unless ?saves=on.
+  const savesOn = !virtualClock || query.get("saves") === "on";
+  const pagePath = location.pathname.replace(/[^/]*$/, "").replace(/[^A-Za-z0-9._\/-]/g, "_");
+  const saveFolder = "/saves" + (pagePath === "/" ? "/_" : pagePath.replace(/\/$/, ""));
+  const savesPanel = document.getElementById("saves");
+  let storing = null;
+
+  function mountSaves() {
+    if (!savesOn || typeof IDBFS === "undefined") return;
+    let path = "";
+    for (const part of saveFolder.split("/").slice(1)) {
+      path += "/" + part;
+      try { FS.mkdir(path); } catch (e) { /* already there */ }
+    }
+    FS.mount(IDBFS, {}, saveFolder);
+    Module.addRunDependency("saves");
+    FS.syncfs(true, (error) => {
+      if (error) console.warn("saves: " + error);
+      Module.removeRunDependency("saves");
+    });
+  }
+
+  // The game writes a slot at a prompt or from the menu: the browser's copy
+  // follows shortly after.
+  function storeSaves() {
+    if (!savesOn || typeof IDBFS === "undefined" || storing) return;
+    storing = setTimeout(() => {
+      storing = null;
+      FS.syncfs(false, (error) => { if (error) console.warn("saves: " + error); });
+    }, 300);
+  }
+  window.addEventListener("pagehide", () => { if (savesOn && typeof IDBFS !== "undefined") FS.syncfs(false, () => {}); });
+
+  function slotFile() {
+    return saveFolder + "/slot" + document.getElementById("slot").value + ".sav";
+  }
+
+  document.getElementById("download").addEventListener("click", () => {
+    let bytes;
+    try { bytes = FS.readFile(slotFile()); } catch (e) {
+      statusLine.textContent = "Cet emplacement est vide.";
+      return;
+    }
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    link.download = "borivel-" + slotFile().split("/").pop();
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  });
+  const saveInput = document.getElementById("savefile");
+  document.getElementById("upload").addEventListener("click", () => saveInput.click());
+  saveInput.addEventListener("change", async () => {
+    const file = saveInput.files[0];
+    if (!file) return;
+    FS.writeFile(slotFile(), new Uint8Array(await file.arrayBuffer()));
+    storeSaves();
+    const slot = document.getElementById("slot").value;
+    statusLine.textContent = slot === "0"
+      ? "Partie mise dans l'emplacement automatique : rechargez la page pour la reprendre."
+      : "Partie mise dans l'emplacement " + slot + " : Échap, C puis " + slot + " pour la reprendre.";
+    saveInput.value = "";
+  });
+
   const args = [];
   const seed = query.get("seed");
   if (seed !== null) args.push("--seed", seed);
   if (virtualClock) args.push("--clock", "virtual");
 
+  // Before the game starts: the saves folder, when this build has saves.
+  function beforeMain() {
+    window.borivelTimes.start = performance.now();
+    if (!Module._borivel_has_saves || !Module._borivel_has_saves()) return;
+    args.push("--saves", savesOn ? saveFolder : "");
+    savesPanel.hidden = !savesOn;
+  }
+
   window.Module = {
     arguments: args,
-    page: { show, nextKey, dropKeys, sleep, sound, event, voice },
-    onRuntimeInitialized: () => { window.borivelTimes.start = performance.now(); },
+    page: { show, nextKey, dropKeys, sleep, sound, event, voice, saveFolder },
+    preRun: [mountSaves],
+    onRuntimeInitialized: beforeMain,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };

@@ -131,6 +131,47 @@ class Page(unittest.TestCase):
         page.eval("window.borivelIdle()")
         self.assertIn(">VOIR FAUTEUIL", page.transcript())
 
+    def test_a_save_is_kept_across_a_reload_and_is_the_native_file(self):
+        page = self.browser
+        url = self.server.url("?seed=3&clock=virtual&saves=on")
+        page.open(url)
+        if not page.eval("Module._borivel_has_saves()"):
+            self.skipTest("this build has no saves")
+        titles = "x\\\nx\\\nx\\\nx\\\nN\\\n"
+
+        def play(keys, line):
+            for _, events in browser.key_events(keys):
+                page.type_keys(events)
+            page.wait_for("window.borivelTranscript.includes(%r) && window.borivelWaiting" % line)
+
+        folder = page.eval("Module.page.saveFolder")
+        self.assertNotEqual(folder, "/saves/_", "the page's path is not in the key")
+        play(titles + "PRENDRE COUTEAU\n{ESC}S\\\n1\\\n", "M|saved 1")
+        page.eval("new Promise((resolve) => FS.syncfs(false, resolve))")
+        web_slot = bytes(page.eval("Array.from(FS.readFile(%r))" % (folder + "/slot1.sav")))
+        # Reloaded, the slot is still there and loads at its prompt.
+        page.open(url)
+        play(titles + "{ESC}C\\\n1\\\n", "M|loaded 1")
+
+        # The page's slot loads in the native game, and the native game's
+        # slot in the page.
+        native = tempfile.mkdtemp(dir=self.work)
+        web_file = os.path.join(native, "from-the-page.sav")
+        with open(web_file, "wb") as f:
+            f.write(web_slot)
+        keys = os.path.join(native, "keys")
+        with open(keys, "w") as f:
+            f.write(titles + "VOIR COUPE\n{ESC}S\\\n2\\\nQUITTER JEU\nO\\\n\n\n")
+        transcript = os.path.join(native, "t.txt")
+        subprocess.run([ARGS.native, "--headless", "--data", ARGS.data, "--load", web_file, "--keys", os.devnull,
+                        "--transcript", transcript], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.assertIn("M|loaded", read(transcript))
+        subprocess.run([ARGS.native, "--headless", "--data", ARGS.data, "--keys", keys, "--seed", "3",
+                        "--saves", native], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(native, "slot2.sav"), "rb") as f:
+            page.eval("FS.writeFile(%r, new Uint8Array(%s))" % (folder + "/slot2.sav", list(f.read())))
+        play("{ESC}C\\\n2\\\n", "M|loaded 2")
+
     def test_the_clicks_of_a_printed_line_are_8_ms_at_1200_hz(self):
         page = self.browser
         page.open(self.server.url("?seed=3"))
