@@ -288,6 +288,14 @@
   // missed the times asked for, in all.
   window.borivelTimes.lateMs = 0;
   let timerLateness = 0;
+  // The words of a picture put on the screen: read out, and the canvas's
+  // label while the room's picture (or a whole screen) stands.
+  const RoomPictureWidth = 150;
+  function describe(words, width, height) {
+    say(words);
+    if (width >= RoomPictureWidth || height >= 100) screenCanvas.setAttribute("aria-label", words);
+  }
+
   function sleep(ms) {
     const from = performance.now();
     const asked = Math.max(0, ms - timerLateness);
@@ -382,7 +390,7 @@
 
   window.Module = {
     arguments: args,
-    page: { show, nextKey, dropKeys, sleep, sound, event, voice, saveFolder },
+    page: { show, nextKey, dropKeys, sleep, sound, event, describe, voice, saveFolder },
     preRun: [mountSaves],
     onRuntimeInitialized: beforeMain,
     print: (text) => console.log(text),

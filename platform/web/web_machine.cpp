@@ -6,6 +6,10 @@
 #include <chrono>
 #include <string>
 
+#if __has_include("platform/text/descriptions.h")
+#include "platform/text/descriptions.h"
+#define BORIVEL_PICTURE_WORDS 1
+#endif
 #include "platform/font.h"
 #include "platform/keyfile.h"
 #include "platform/palette.h"
@@ -20,6 +24,9 @@ EM_JS(void, web_show, (const std::uint8_t* rgba, int width, int height, int cons
 EM_ASYNC_JS(int, web_next_key, (), { return await Module.page.nextKey(); });
 EM_ASYNC_JS(void, web_sleep, (double ms), { await Module.page.sleep(ms); });
 EM_JS(void, web_sound, (int hz, double stampMs), { Module.page.sound(hz, stampMs); });
+EM_JS(void, web_describe, (const char* words, int width, int height), {
+    Module.page.describe(UTF8ToString(words), width, height);
+});
 EM_JS(void, web_drop_keys, (), { Module.page.dropKeys(); });
 EM_JS(void, web_event, (const char* line), { Module.page.event(UTF8ToString(line)); });
 
@@ -77,6 +84,14 @@ void WebMachine::gameEvent(std::string_view line) {
     // no key asked after it.
     if (line.rfind("END|", 0) == 0) present();
     web_event(cp437ToUtf8(std::string(line)).c_str());
+#ifdef BORIVEL_PICTURE_WORDS
+    // A picture put on the screen: its words for the reader and the label.
+    if (line.rfind("P|", 0) == 0) {
+        std::string_view name = line.substr(2, line.find('|', 2) - 2);
+        if (const PictureWords* words = findPictureWords(name); words && *words->words)
+            web_describe(words->words, words->width, words->height);
+    }
+#endif
 }
 
 int WebMachine::waitKeyboardKey() {
