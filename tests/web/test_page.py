@@ -76,6 +76,16 @@ class Page(unittest.TestCase):
         self.assertTrue(heard and said[-1].endswith(heard[-1]), heard[-3:])
         typed = [line[1:] for line in web if line.startswith(">") and line[1:].strip()]
         self.assertFalse(set(typed) & set(heard) - set(said))
+        # Sharp pixels at 4:3, as large as the window allows, on black.
+        shown = page.eval("""(() => { const c = document.getElementById('screen'), s = getComputedStyle(c);
+            const stage = document.getElementById('stage');
+            return [s.imageRendering, c.clientWidth, c.clientHeight, stage.clientWidth, stage.clientHeight,
+                    getComputedStyle(document.body).backgroundColor, c.getAttribute('aria-label') !== null]; })()""")
+        rendering, width, height, room_width, room_height = shown[:5]
+        self.assertEqual(rendering, "pixelated")
+        self.assertAlmostEqual(width / height, 4 / 3, delta=0.01)
+        self.assertTrue(width == room_width or abs(height - room_height) <= 1, shown)
+        self.assertEqual(shown[5:], ["rgb(0, 0, 0)", True])
 
     def test_the_winning_game_and_the_fake_prompt(self):
         keys = os.path.join(SOURCE, "tests", "keys", "win.keys")
