@@ -50,6 +50,10 @@ public:
     // file's UTF-8), and the notes that the transcript file does not keep.
     // The window and the headless run ignore them.
     virtual void gameEvent(std::string_view /*line*/) {}
+    // A note (an event that the transcript file does not keep), for a front
+    // end that must tell them from the transcript's lines; the others hear
+    // it as any event.
+    virtual void gameNote(std::string_view line) { gameEvent(line); }
 
     // Called for {SHOT FILE} in a key file; set by the shell.
     std::function<void(const std::string&)> onShot;

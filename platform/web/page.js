@@ -251,7 +251,6 @@
 
   // --- What the game reports ------------------------------------------------
 
-  const transcriptLine = /^(@ROOM |[12T]\||>|P\||C\||C>|END\||M\|)/;
   const MaxReaderLines = 30;
 
   // New message lines for the screen reader; the typed command is not
@@ -264,30 +263,28 @@
     while (reader.childNodes.length > MaxReaderLines) reader.removeChild(reader.firstChild);
   }
 
-  function event(line) {
-    // The kind of key the game waits for next (K|line, K|wait, ...).
-    if (line.startsWith("K|")) keyWait = line.slice(2);
-    if (transcriptLine.test(line)) {
-      window.borivelTranscript.push(line);
-      if (line.startsWith("P|")) sawPicture = true;
-      if (line.startsWith(">") || line.startsWith("M|")) storeSaves();
-      if (/^[12]\|/.test(line) || line.startsWith("C|")) say(line.slice(2));
+  // A line of the transcript, or a note that the transcript does not keep
+  // (the kind of key awaited, the menu's text...).
+  function event(line, note) {
+    const text = (prefix) => line.slice(prefix.length);
+    if (note) {
+      if (line.startsWith("K|")) keyWait = text("K|");
       else if (line.startsWith("T|")) say(line.slice(line.indexOf("|", 2) + 1));
-      else if (line.startsWith("END|")) {
-        window.borivelTimes.end = performance.now();
-        statusLine.textContent = line.startsWith("END|error")
-          ? "Le jeu s'est arrêté (" + line.split("|")[1] + ")."
-          : "Fin de la partie. Rechargez la page pour rejouer.";
-      }
+      return;
+    }
+    window.borivelTranscript.push(line);
+    if (line.startsWith("P|")) sawPicture = true;
+    if (line.startsWith(">") || line.startsWith("M|")) storeSaves();
+    if (/^[12]\|/.test(line) || line.startsWith("C|")) say(line.slice(2));
+    else if (line.startsWith("T|")) say(line.slice(line.indexOf("|", 2) + 1));
+    else if (line.startsWith("END|")) {
+      window.borivelTimes.end = performance.now();
+      statusLine.textContent = line.startsWith("END|error")
+        ? "Le jeu s'est arrêté (" + line.split("|")[1] + ")."
+        : "Fin de la partie. Rechargez la page pour rejouer.";
     }
   }
 
-  // The browser's timers wake late (about a millisecond): each wait asks for
-  // less by their average lateness, so that the run of delays before a key
-  // wait ends on time. lateMs (the benchmark's) is how far the wake-ups
-  // missed the times asked for, in all.
-  window.borivelTimes.lateMs = 0;
-  let timerLateness = 0;
   // The words of a picture put on the screen: read out, and the canvas's
   // label while the room's picture (or a whole screen) stands.
   const RoomPictureWidth = 150;
@@ -296,6 +293,12 @@
     if (width >= RoomPictureWidth || height >= 100) screenCanvas.setAttribute("aria-label", words);
   }
 
+  // The browser's timers wake late (about a millisecond): each wait asks for
+  // less by their average lateness, so that the run of delays before a key
+  // wait ends on time. lateMs (the benchmark's) is how far the wake-ups
+  // missed the times asked for, in all.
+  window.borivelTimes.lateMs = 0;
+  let timerLateness = 0;
   function sleep(ms) {
     const from = performance.now();
     const asked = Math.max(0, ms - timerLateness);
@@ -374,6 +377,11 @@
       : "Partie mise dans l'emplacement " + slot + " : Échap, C puis " + slot + " pour la reprendre.";
     saveInput.value = "";
   });
+
+  // A fault of the page stops the game where it stands: say so.
+  const stopped = () => { statusLine.textContent = "Le jeu s'est arrêté sur une erreur de la page."; };
+  window.addEventListener("error", stopped);
+  window.addEventListener("unhandledrejection", stopped);
 
   const args = [];
   const seed = query.get("seed");

@@ -28,7 +28,7 @@ EM_JS(void, web_describe, (const char* words, int width, int height), {
     Module.page.describe(UTF8ToString(words), width, height);
 });
 EM_JS(void, web_drop_keys, (), { Module.page.dropKeys(); });
-EM_JS(void, web_event, (const char* line), { Module.page.event(UTF8ToString(line)); });
+EM_JS(void, web_event, (const char* line, int note), { Module.page.event(UTF8ToString(line), note !== 0); });
 
 // The page turns the characters that the keyboard gives into the bytes that
 // the game reads with the same table as key files.
@@ -83,7 +83,7 @@ void WebMachine::gameEvent(std::string_view line) {
     // The last picture of a game is on the screen when the game ends, with
     // no key asked after it.
     if (line.rfind("END|", 0) == 0) present();
-    web_event(cp437ToUtf8(std::string(line)).c_str());
+    web_event(cp437ToUtf8(std::string(line)).c_str(), 0);
 #ifdef BORIVEL_PICTURE_WORDS
     // A picture put on the screen: its words for the reader and the label.
     if (line.rfind("P|", 0) == 0) {
@@ -93,6 +93,8 @@ void WebMachine::gameEvent(std::string_view line) {
     }
 #endif
 }
+
+void WebMachine::gameNote(std::string_view line) { web_event(cp437ToUtf8(std::string(line)).c_str(), 1); }
 
 int WebMachine::waitKeyboardKey() {
     present();

@@ -21,6 +21,7 @@ public:
     void bell() override;
     void setTextMode(bool on) override;
     void gameEvent(std::string_view line) override;
+    void gameNote(std::string_view line) override;
 
 protected:
     int waitKeyboardKey() override;

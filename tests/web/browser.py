@@ -26,8 +26,9 @@ class Server:
         self.bytes_sent = 0
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
-    def url(self, query=""):
-        return "http://127.0.0.1:%d/index.html%s" % (self.port, query)
+    def url(self, query="", copy="game"):
+        """The page as a copy of the game at /COPY/ on the site."""
+        return "http://127.0.0.1:%d/%s/index.html%s" % (self.port, copy, query)
 
     def close(self):
         self.httpd.shutdown()
@@ -36,6 +37,10 @@ class Server:
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def translate_path(self, path):
+        # Every /COPY/ of the site serves the same folder.
+        return super().translate_path("/" + path.lstrip("/").partition("/")[2])
 
     def log_message(self, *args):
         pass

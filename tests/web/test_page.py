@@ -155,7 +155,7 @@ class Page(unittest.TestCase):
             page.wait_for("window.borivelTranscript.includes(%r) && window.borivelWaiting" % line)
 
         folder = page.eval("Module.page.saveFolder")
-        self.assertNotEqual(folder, "/saves/_", "the page's path is not in the key")
+        self.assertEqual(folder, "/saves/game")
         play(titles + "PRENDRE COUTEAU\n{ESC}S\\\n1\\\n", "M|saved 1")
         page.eval("new Promise((resolve) => FS.syncfs(false, resolve))")
         web_slot = bytes(page.eval("Array.from(FS.readFile(%r))" % (folder + "/slot1.sav")))
@@ -181,6 +181,10 @@ class Page(unittest.TestCase):
         with open(os.path.join(native, "slot2.sav"), "rb") as f:
             page.eval("FS.writeFile(%r, new Uint8Array(%s))" % (folder + "/slot2.sav", list(f.read())))
         play("{ESC}C\\\n2\\\n", "M|loaded 2")
+        page.eval("new Promise((resolve) => FS.syncfs(false, resolve))")
+        # Another copy of the game on the same site keeps its own slots.
+        page.open(self.server.url("?seed=3&clock=virtual&saves=on", copy="other"))
+        self.assertEqual(page.eval("FS.readdir(Module.page.saveFolder).filter(n => n.endsWith('.sav'))"), [])
 
     def test_the_clicks_of_a_printed_line_are_8_ms_at_1200_hz(self):
         page = self.browser
