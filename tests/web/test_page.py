@@ -159,9 +159,12 @@ class Page(unittest.TestCase):
         play(titles + "PRENDRE COUTEAU\n{ESC}S\\\n1\\\n", "M|saved 1")
         page.eval("new Promise((resolve) => FS.syncfs(false, resolve))")
         web_slot = bytes(page.eval("Array.from(FS.readFile(%r))" % (folder + "/slot1.sav")))
-        # Reloaded, the slot is still there and loads at its prompt.
+        # Reloaded, the slot is still there and loads at its prompt; the
+        # automatic slot asks first whether to go on.
         page.open(url)
-        play(titles + "{ESC}C\\\n1\\\n", "M|loaded 1")
+        page.eval("window.borivelIdle()")
+        self.assertIn("M|resume?", page.transcript())
+        play("N\\\n" + titles + "{ESC}C\\\n1\\\n", "M|loaded 1")
 
         # The page's slot loads in the native game, and the native game's
         # slot in the page.
@@ -188,7 +191,9 @@ class Page(unittest.TestCase):
 
     def test_the_clicks_of_a_printed_line_are_8_ms_at_1200_hz(self):
         page = self.browser
-        page.open(self.server.url("?seed=3"))
+        # A copy of its own: the real clock saves, and no other test's
+        # automatic slot asks to be resumed.
+        page.open(self.server.url("?seed=3", copy="clicks"))
         # The five title screens, the last one turning the clicks on.
         for ch in "xxxxO":
             page.eval("window.borivelIdle()")
