@@ -12,10 +12,6 @@ list(REMOVE_ITEM CORE_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/platform/png_io.cpp)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/*.cpp)
 add_executable(borivel ${CORE_SOURCES} ${ENTRY_SOURCES} ${WEB_SOURCES})
 target_include_directories(borivel PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-# The words of the pictures, gathered by the native build beside its pictures.
-if(EXISTS "${BORIVEL_WEB_PICTURES}/../generated")
-  target_include_directories(borivel PRIVATE "${BORIVEL_WEB_PICTURES}/../generated")
-endif()
 target_compile_definitions(borivel PRIVATE
   BORIVEL_WITH_WEB=1
   BORIVEL_VERSION="${PROJECT_VERSION}"

@@ -72,8 +72,9 @@ class Page(unittest.TestCase):
         self.assertSameTranscript(web, native)
         # The reader hears the message lines, never the typed command.
         heard = page.eval("[...document.getElementById('reader').childNodes].map(p => p.textContent)")
-        said = [line[2:] for line in web if line[:2] in ("1|", "2|", "T|", "C|") and line[2:].strip()]
-        self.assertTrue(heard and said[-1].endswith(heard[-1]), heard[-3:])
+        said = [line[2:] if line[0] != "T" else line.split("|", 2)[2]
+                for line in web if line[:2] in ("1|", "2|", "T|", "C|") and line[2:].strip()]
+        self.assertIn(said[-1], heard[-5:])
         typed = [line[1:] for line in web if line.startswith(">") and line[1:].strip()]
         self.assertFalse(set(typed) & set(heard) - set(said))
         # Sharp pixels at 4:3, as large as the window allows, on black.
