@@ -51,6 +51,23 @@ const Step steps[] = {
     {"boarding at MAKINA before the treasure says nothing of home",
      R"({"currentRoom":2,"ashoreAtMakina":true,"anchoredAtMakina":true})", "MONTER BATEAU\nAIDE\n",
      {"1|BIENVENUE A BORD...", ">AIDE", "1|AVEZ-VOUS PENSE AU RETOUR ?"}},
+    {"the trough fills the watering can, whatever its joke says",
+     R"({"currentRoom":45,"hasWateringCan":true,"objectCount":1})", "REMPLIR ARROSOIR\n",
+     {"1|LAISSEZ-EN UN PEU POUR LA VACHE !", "2|VOTRE ARROSOIR EST PLEIN..."}},
+    {"the tree of telegrams: one is looked at, then read",
+     R"({"currentRoom":50,"hasWateringCan":true,"wateringCanEmpty":false,"hasGlasses":true,"objectCount":2})",
+     "ARROSER PLANTE\nLIRE TELEGRAMME\nVOIR TELEGRAMME\nLIRE TELEGRAMME\n",
+     {"2|TELEGRAMMES...", "1|REGARDEZ D'ABORD LES TELEGRAMMES...", "1|UN TELEGRAMME EST ADRESSEE A BORIVEL...",
+      "1|CITOYEN BORIVEL / STOP"}},
+    {"the padded room: the next line answers the riddle, and a word of patience serves once",
+     R"({"currentRoom":23,"padStage":1})", "ATTENDRE\nPATIENTER\n",
+     {">ATTENDRE", "1|VOUS L'AVEZ DEJA FAIT... LE PSY AIME", "2|QU'ON LUI MONTRE SA PATIENCE AUTREMENT.",
+      ">PATIENTER", "1|UN PSY VIENT TESTER VOS FACULTES...", "2|REPONDEZ-LUI D'UN SEUL MOT..."}},
+    {"the madman on the chest talks only to his equals, and the bed holds the hat",
+     R"({"currentRoom":30})", "PARLER FOU\nDIRE ROI\nVOIR LIT\nVOIR ENTONNOIR\nMETTRE ENTONNOIR\n",
+     {">PARLER FOU", "1|IL NE PARLE QU'A SES SEMBLABLES...", "2|VOUS AVEZ L'AIR BIEN TROP NORMAL !", ">DIRE ROI",
+      "1|IL NE PARLE QU'A SES SEMBLABLES...", ">VOIR LIT", "2|UN ENTONNOIR TRAINE DESSUS...",
+      "1|UN BEAU CHAPEAU POUR UN FOU...", "1|RECONNAISSANT UN COLLEGUE, LE FOU VOUS"}},
 };
 
 }  // namespace
@@ -59,8 +76,9 @@ TEST(FairPlayRoad, EverySuccessAndNudgeIsSaidAndLeadsOn) {
     for (const Step& step : steps) {
         PlayResult r = playFrom(step.state, step.keys);
         EXPECT_TRUE(r.inOrder(step.expected)) << step.what << "\n" << r.dump();
-        if (std::string(step.what).find("before the treasure") != std::string::npos)
+        if (std::string(step.what).find("before the treasure") != std::string::npos) {
             EXPECT_FALSE(r.saw("2|LE FLEUVE DESCEND VERS MBAZA...")) << step.what;
+        }
     }
 }
 

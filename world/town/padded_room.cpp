@@ -92,6 +92,13 @@ void punishWrongAnswer(Stay& stay) {
     fillSolid(0, 164, 319, 199, Black);
 }
 
+// A word of patience that an earlier stay already used.
+bool usedPatienceBefore() {
+    for (int stage = 0; stage < padStage && stage < 9; ++stage)
+        if (verbWord == patienceVerbs[stage]) return true;
+    return false;
+}
+
 void keepForObservation() {
     printLine(1, "ENCORE VOUS !");
     waitKey();
@@ -104,17 +111,19 @@ void keepForObservation() {
 
 const Riddle& riddle(int number) { return riddles[number - 1]; }
 
-void room23() {
-    showPicture("c2800", 75, 2);
-    showExits("");
-    printLine(1, "VOUS ETES DANS UNE PIECE AUX MURS");
-    printLine(2, "MATELASSES...");
-    quizActive = false;
-    commandText = "";
+void paddedRoom() {
+    if (!resumingAtPrompt()) {
+        showPicture("c2800", PictureX, PictureY);
+        showExits("");
+        printLine(1, "VOUS ETES DANS UNE PIECE AUX MURS");
+        printLine(2, "MATELASSES...");
+        quizActive = false;
+        commandText = "";
+        hintText = "L'ESPOIR FAIT VIVRE...";
+    }
     Stay stay;
-    hintText = "L'ESPOIR FAIT VIVRE...";
 
-    while (stillIn(23)) {
+    while (currentRoom == PaddedRoom && !gameOver) {
         readCommand();
         if (commandText.empty() || gameOver) {
             // The parser has answered already; the room adds its own word.
@@ -126,7 +135,7 @@ void room23() {
             if (nounWord == stay.answer || verbWord == stay.answer) {
                 printLine(1, "BIEN, VOUS ETES LIBRE...");
                 waitKey();
-                currentRoom = 43;
+                currentRoom = AsylumHall;
             } else {
                 punishWrongAnswer(stay);
             }
@@ -135,8 +144,14 @@ void room23() {
         } else if (verbWord == patienceVerbs[padStage]) {
             showPicture("p2810", 139, 33);
             printLine(1, "UN PSY VIENT TESTER VOS FACULTES...");
+            // The next line typed is the answer: a player must know it.
+            printLine(2, "REPONDEZ-LUI D'UN SEUL MOT...");
             ++padStage;
             askRiddle(stay);
+        } else if (usedPatienceBefore()) {
+            // The word that worked last time: the psychiatrist wants another.
+            printLine(1, "VOUS L'AVEZ DEJA FAIT... LE PSY AIME");
+            printLine(2, "QU'ON LUI MONTRE SA PATIENCE AUTREMENT.");
         } else {
             replyUnknown();
         }
