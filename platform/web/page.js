@@ -388,19 +388,15 @@
   if (seed !== null) args.push("--seed", seed);
   if (virtualClock) args.push("--clock", "virtual");
 
-  // Before the game starts: the saves folder, when this build has saves.
-  function beforeMain() {
-    window.borivelTimes.start = performance.now();
-    if (!Module._borivel_has_saves || !Module._borivel_has_saves()) return;
-    args.push("--saves", savesOn ? saveFolder : "");
-    savesPanel.hidden = !savesOn;
-  }
+  // The saves folder, or none at all.
+  args.push("--saves", savesOn ? saveFolder : "");
+  savesPanel.hidden = !savesOn;
 
   window.Module = {
     arguments: args,
     page: { show, nextKey, dropKeys, sleep, sound, event, describe, voice, saveFolder },
     preRun: [mountSaves],
-    onRuntimeInitialized: beforeMain,
+    onRuntimeInitialized: () => { window.borivelTimes.start = performance.now(); },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };

@@ -25,7 +25,7 @@ target_link_options(borivel PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
-  -sEXPORTED_FUNCTIONS=_main,_borivel_cp437,_borivel_has_saves
+  -sEXPORTED_FUNCTIONS=_main,_borivel_cp437
   -lidbfs.js
   --preload-file ${BORIVEL_WEB_PICTURES}@/pictures)
 set_target_properties(borivel PROPERTIES SUFFIX ".js" LINK_DEPENDS "${WEB_PICTURE_FILES}")

@@ -36,16 +36,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int borivel_cp437(int codePoint) {
     return platform::unicodeToCp437(static_cast<char32_t>(codePoint));
 }
 
-// The page offers its save buttons and passes --saves only to a game that
-// has saves.
-extern "C" EMSCRIPTEN_KEEPALIVE int borivel_has_saves() {
-#if __has_include("shell/saves.h")
-    return 1;
-#else
-    return 0;
-#endif
-}
-
 namespace platform {
 
 namespace {

@@ -146,8 +146,6 @@ class Page(unittest.TestCase):
         page = self.browser
         url = self.server.url("?seed=3&clock=virtual&saves=on")
         page.open(url)
-        if not page.eval("Module._borivel_has_saves()"):
-            self.skipTest("this build has no saves")
         titles = "x\\\nx\\\nx\\\nx\\\nN\\\n"
 
         def play(keys, line):
