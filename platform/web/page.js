@@ -31,10 +31,12 @@
   const screenImage = screenContext.createImageData(screenCanvas.width, screenCanvas.height);
   const consoleImage = consoleContext.createImageData(consoleCanvas.width, consoleCanvas.height);
 
-  function show(rgba, width, height, isConsole) {
+  // Rows first to first + count of the screen or the console, in the
+  // canvas's own pixel format.
+  function show(rgba, width, first, count, isConsole) {
     const image = isConsole ? consoleImage : screenImage;
-    image.data.set(rgba);
-    (isConsole ? consoleContext : screenContext).putImageData(image, 0, 0);
+    image.data.set(rgba, first * width * 4);
+    if (count) (isConsole ? consoleContext : screenContext).putImageData(image, 0, 0, 0, first, width, count);
     consoleCanvas.hidden = !isConsole;
     screenCanvas.hidden = isConsole;
     if (sawPicture && window.borivelTimes.firstPicture === undefined)

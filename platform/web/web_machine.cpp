@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 
 #if __has_include("platform/text/descriptions.h")
@@ -18,8 +19,10 @@
 
 // The page's side of the seam lives in page.js as Module.page; these are the
 // only calls into it.
-EM_JS(void, web_show, (const std::uint8_t* rgba, int width, int height, int console), {
-    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, console !== 0);
+// Rows first to first + count of a width-wide picture of canvas pixels.
+EM_JS(void, web_show, (const std::uint8_t* rgba, int width, int first, int count, int console), {
+    Module.page.show(HEAPU8.subarray(rgba + first * width * 4, rgba + (first + count) * width * 4), width, first, count,
+                     console !== 0);
 });
 EM_ASYNC_JS(int, web_next_key, (), { return await Module.page.nextKey(); });
 EM_ASYNC_JS(void, web_sleep, (double ms), { await Module.page.sleep(ms); });
@@ -124,16 +127,28 @@ void WebMachine::present() {
             }
         shownConsole_ = c.version();
         shownCursor_ = cursor;
-        web_show(reinterpret_cast<const std::uint8_t*>(pixels_.data()), ConsoleWidth, ConsoleHeight, 1);
+        web_show(reinterpret_cast<const std::uint8_t*>(pixels_.data()), ConsoleWidth, 0, ConsoleHeight, 1);
     } else {
         if (!shownTextMode_ && screen().version() == shownScreen_) return;
         static constexpr std::uint32_t colours[4] = {canvasPixel(screenArgb(0)), canvasPixel(screenArgb(1)),
                                                      canvasPixel(screenArgb(2)), canvasPixel(screenArgb(3))};
-        pixels_.resize(static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
         const std::uint8_t* source = screen().pixels();
-        for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = colours[source[i] & 3];
+        // Only the rows that changed since the canvas was drawn: a letter
+        // typed redraws a band, not the screen.
+        int first = 0, last = ScreenHeight - 1;
+        if (!shownTextMode_ && shown_.size() == static_cast<std::size_t>(ScreenWidth) * ScreenHeight) {
+            auto same = [&](int y) { return std::memcmp(&source[y * ScreenWidth], &shown_[y * ScreenWidth], ScreenWidth) == 0; };
+            while (first <= last && same(first)) ++first;
+            while (last >= first && same(last)) --last;
+        }
+        shown_.assign(source, source + ScreenWidth * ScreenHeight);
+        pixels_.resize(static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
+        for (std::size_t i = static_cast<std::size_t>(first) * ScreenWidth; i < static_cast<std::size_t>(last + 1) * ScreenWidth; ++i)
+            pixels_[i] = colours[source[i] & 3];
         shownScreen_ = screen().version();
-        web_show(reinterpret_cast<const std::uint8_t*>(pixels_.data()), ScreenWidth, ScreenHeight, 0);
+        // (Back from the console every row counts as changed.)
+        if (last >= first)
+            web_show(reinterpret_cast<const std::uint8_t*>(pixels_.data()), ScreenWidth, first, last - first + 1, 0);
     }
     shownTextMode_ = text;
     lastPresentMs_ = steadyMs();

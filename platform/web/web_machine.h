@@ -38,6 +38,7 @@ private:
     bool shownTextMode_ = false;
     std::int64_t lastPresentMs_ = 0;
     std::vector<std::uint32_t> pixels_;  // what the canvas gets, as it stores it
+    std::vector<std::uint8_t> shown_;    // the screen as the canvas last got it
 };
 
 }  // namespace platform
