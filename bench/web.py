@@ -6,7 +6,8 @@
   start   navigation to the first title picture on the canvas, 127.0.0.1 (aim: under 500 ms)
   idle    processor used by Chromium while the game waits for a key, 10 s (aim: under 1 %)
   pace    the opening played with the real clock: wall time, less the time spent
-          waiting for the keys, over the transcript's END ms (aim: within 2 %)
+          waiting for the keys, over the transcript's END ms (aim: within 2 %); the
+          work at each prompt (the automatic slot written, the undo snapshot) counts
 """
 import gzip
 import os
