@@ -37,7 +37,7 @@ void liftHandset() {
     }
     handsetLifted = true;
     printLine(1, "NE LE LECHEZ PAS... ");
-    showPicture("c3400", 75, 2);  // the hook is empty now
+    showPicture("c3400", PictureX, PictureY);  // the hook is empty now
 }
 
 // Hanging up ends the credit but not the line.
@@ -48,6 +48,8 @@ void hangUp() {
     }
     showPicture("p3420", 86, 38);
     printLine(1, "CLIC...");
+    // The unused token waits in the return: its button gives it back.
+    if (tokenRefundable) printLine(2, "UN JETON ATTEND DANS LE MONNAYEUR...");
     handsetLifted = false;
     tokenInserted = false;
 }
