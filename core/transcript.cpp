@@ -27,7 +27,7 @@ void line(std::string_view text) {
     std::fflush(file);
 }
 
-void note(std::string_view text) { platform::machine().gameEvent(text); }
+void note(std::string_view text) { platform::machine().gameNote(text); }
 
 void close() {
     if (file) std::fclose(file);

@@ -70,6 +70,10 @@ public:
     // The pictures themselves come as the transcript's P| lines; their places
     // and sizes, and their words, are in platform/text/descriptions.h.
     virtual void gameEvent(std::string_view /*line*/) {}
+    // A note (an event that the transcript file does not keep), for a front
+    // end that must tell them from the transcript's lines; the others hear
+    // it as any event.
+    virtual void gameNote(std::string_view line) { gameEvent(line); }
 
     // Called for {SHOT FILE} in a key file; set by the shell.
     std::function<void(const std::string&)> onShot;
@@ -82,6 +86,9 @@ protected:
     virtual void waitUntil(std::int64_t deadlineMs);
     // A chance to serve window events between key-file keys.
     virtual void serveEvents() {}
+    // Where the delay schedule stands: the next delay starts here (steady
+    // clock, ms). A sound stamped with it lasts exactly the delays after it.
+    std::int64_t scheduleMs();
     // Forgets the keyboard's keys typed ahead (only called with a real
     // keyboard and the real clock).
     virtual void dropTypedAhead() {}
