@@ -1,0 +1,264 @@
+// The pictures where the code draws them: every overlay and icon is cut from
+// its scene at the very place the game puts it, and no two objects that the
+// player can hold at once damage each other's icon on the panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "screen/inventory.h"
+#include "screen/picture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+using Place = std::pair<int, int>;
+
+// Every place where the game's code draws each picture: the literal calls of
+// showPicture (a choice of two names included) and the rows of the tables
+// that pair a picture with its place (the item table, the phials).
+std::map<std::string, std::set<Place>> placesInCode() {
+    static const std::regex call(
+        R"re(showPicture\((?:[^;]*?\? *)?"([cpiCPI][0-9]{4})"(?: *: *"([cpiCPI][0-9]{4})")?, *([0-9]+), *([0-9]+)\))re");
+    static const std::regex row(R"re("([cpiCPI][0-9]{4})", *([0-9]+), *([0-9]+))re");
+    std::map<std::string, std::set<Place>> places;
+    for (const char* dir : {"shell", "screen", "parser", "world"}) {
+        fs::path root = fs::path(BORIVEL_SOURCE_DIR) / dir;
+        if (!fs::is_directory(root)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
+            if (e.path().extension() != ".cpp") continue;
+            const std::string text = readText(e.path());
+            for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m)
+                for (int group : {1, 2})
+                    if ((*m)[group].matched)
+                        places[lower((*m)[group])].insert({std::stoi((*m)[3]), std::stoi((*m)[4])});
+            for (std::sregex_iterator m(text.begin(), text.end(), row), end; m != end; ++m) {
+                const auto before = static_cast<std::size_t>(m->position());
+                if (text.compare(before >= 12 ? before - 12 : 0, std::min<std::size_t>(before, 12), "showPicture(") == 0)
+                    continue;
+                places[lower((*m)[1])].insert({std::stoi((*m)[2]), std::stoi((*m)[3])});
+            }
+        }
+    }
+    return places;
+}
+
+// The crop of each source and the other places it declares with "also".
+std::map<std::string, std::set<Place>> placesInSources() {
+    std::map<std::string, std::set<Place>> places;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(BORIVEL_SOURCE_DIR) / "art")) {
+        if (e.path().extension() != ".pic") continue;
+        std::istringstream lines(readText(e.path()));
+        std::string line, word;
+        std::set<Place> at;
+        while (std::getline(lines, line)) {
+            std::istringstream words(line);
+            int x = 0, y = 0;
+            if ((words >> word) && (word == "crop" || word == "also") && (words >> x >> y)) at.insert({x, y});
+        }
+        places[lower(e.path().stem().string())] = at;
+    }
+    return places;
+}
+
+struct Icon {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    int at(int col, int row) const { return pixels[static_cast<std::size_t>(row) * width + col]; }
+};
+
+Icon loadIcon(const std::string& name) {
+    Icon icon;
+    const std::string text = readText(fs::path(BORIVEL_PICTURES_DIR) / (name + ".cds"));
+    const std::vector<std::uint8_t> file(text.begin(), text.end());
+    std::vector<std::uint8_t> block;
+    if (expandPicture(file, block).status != 0) return icon;
+    icon.width = blockWidth(block);
+    icon.height = blockHeight(block);
+    icon.pixels = unpackBlock(block);
+    return icon;
+}
+
+struct Rect {
+    int x1, y1, x2, y2;
+    bool holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// An object on the panel: its icon, where it is drawn, and every bar of
+// colour 2 with which the game takes it away.
+struct Carried {
+    const char* object;
+    const char* icon;
+    int x, y;
+    std::vector<Rect> erased;
+};
+
+const std::vector<Carried>& carriedObjects() {
+    static const std::vector<Carried> objects = {
+        {"valise", "i0804", 28, 3, {}},
+        {"allumettes", "i0801", 3, 144, {{3, 144, 14, 150}}},
+        {"lettre", "i0802", 4, 106, {{3, 105, 20, 126}}},
+        {"lettre", "i0803", 3, 104, {{3, 105, 20, 126}}},  // the annex comes out of the envelope
+        {"couteau", "i0701", 55, 130, {{55, 130, 69, 151}}},
+        {"lunettes", "i0702", 4, 96, {{4, 96, 21, 104}}},
+        {"bougie", "i1201", 18, 130, {{18, 130, 30, 149}}},
+        {"jeton1", "i1301", 3, 125, {{3, 125, 16, 133}}},
+        {"jeton2", "i1301", 3, 134, {{3, 134, 16, 142}}},
+        {"passeport", "i1303", 31, 127, {{31, 127, 51, 150}}},
+        {"arrosoir", "i1901", 23, 95, {{23, 95, 48, 111}}},
+        {"billet", "i1501", 23, 114, {{24, 114, 49, 127}}},
+        {"corde", "i2303", 55, 105, {{55, 104, 68, 126}, {55, 105, 69, 127}}},
+        {"bouteille", "i2001", 3, 72, {{3, 71, 16, 93}}},  // empty, then milk or alcohol
+        {"bouteille", "i2002", 3, 72, {{3, 71, 16, 93}}},
+        {"bouteille", "i2306", 3, 72, {{3, 71, 16, 93}}},
+        {"pipe", "i2305", 20, 85, {{20, 85, 32, 93}}},
+        {"talisman", "i2304", 52, 75, {{52, 75, 70, 101}}},
+        {"entonnoir", "i2301", 32, 78, {{34, 78, 53, 94}}},
+        {"veste", "i2302", 3, 40, {{3, 40, 42, 71}}},
+        {"permis", "i2307", 55, 53, {{55, 53, 71, 75}}},
+        {"ticket", "i3201", 19, 73, {{19, 73, 35, 85}, {19, 73, 33, 85}}},
+        {"carte", "i2501", 46, 37, {{47, 37, 69, 52}}},
+        {"plan", "i2502", 3, 28, {{3, 28, 23, 40}}},
+        {"balancier", "i1502", 28, 3, {}},  // black, then scratched to the gold
+        {"balancier", "i1503", 28, 3, {}},
+        {"fiole_bleue", "i5201", 28, 3, {{28, 3, 38, 18}}},
+        {"fiole_rouge", "i5202", 40, 3, {{40, 3, 50, 18}}},
+        {"fiole_verte", "i5203", 28, 20, {{28, 20, 38, 32}}},
+        {"fiole_noire", "i5204", 40, 20, {{40, 20, 50, 32}}},
+        {"acide", "i6202", 50, 3, {{50, 3, 60, 20}, {50, 3, 60, 23}}},
+        {"magnetophone", "i6201", 54, 103, {}},
+        {"cassette", "i6203", 50, 110, {}},
+    };
+    return objects;
+}
+
+// Bars that take several objects away at once: the two tokens thrown away
+// together at customs, the four phials that stay in the hut.
+struct Sweep {
+    Rect bar;
+    std::set<std::string> objects;
+};
+const std::vector<Sweep> sweeps = {
+    {{3, 127, 17, 143}, {"jeton1", "jeton2"}},
+    {{28, 3, 50, 32}, {"fiole_bleue", "fiole_rouge", "fiole_verte", "fiole_noire"}},
+};
+
+// Objects that no game holds at once, and why.
+bool neverTogether(const std::string& a, const std::string& b) {
+    static const std::set<std::string> hut = {"fiole_bleue", "fiole_rouge", "fiole_verte", "fiole_noire"};
+    static const std::set<std::string> beyondCustoms = {"fiole_bleue", "fiole_rouge", "fiole_verte",
+                                                        "fiole_noire", "acide", "magnetophone", "cassette"};
+    auto pair = [&](auto inFirst, auto inSecond) { return (inFirst(a) && inSecond(b)) || (inFirst(b) && inSecond(a)); };
+    auto is = [](const char* name) { return [name](const std::string& s) { return s == name; }; };
+    auto in = [](const std::set<std::string>& set) { return [&set](const std::string& s) { return set.count(s) > 0; }; };
+    // The suitcase never passes customs, and all these are found beyond it.
+    if (pair(is("valise"), in(beyondCustoms))) return true;
+    // The phials stay in the hut: the acid lies further on, and the
+    // pendulum waits for the talisman's key, which the sorcerer frees later.
+    return pair(in(hut), is("acide")) || pair(in(hut), is("balancier"));
+}
+
+// Pairs whose places in the code overlap, so that no drawing inside them can
+// keep them apart: the pendulum is drawn where the suitcase and the acid are,
+// the recorder and the cassette inside the rope's place. Each waits for a new
+// place; the test fails once a pair no longer touches, so that it leaves the list.
+const std::set<std::pair<std::string, std::string>> sharedPlaces = {
+    {"valise", "balancier"}, {"acide", "balancier"}, {"corde", "magnetophone"}, {"corde", "cassette"}};
+
+bool placesShared(const std::string& a, const std::string& b) {
+    return sharedPlaces.count({a, b}) || sharedPlaces.count({b, a});
+}
+
+}  // namespace
+
+// An overlay cut from its scene anywhere but where the game puts it shows
+// the scene shifted: its edges break the lines of the background.
+TEST(ArtPlaces, EveryPictureIsCutWhereTheCodeDrawsIt) {
+    const auto declared = placesInSources();
+    const auto drawn = placesInCode();
+    EXPECT_GT(drawn.size(), 150u) << "the scan of the code found too few pictures";
+    for (const auto& [name, places] : drawn) {
+        auto it = declared.find(name);
+        if (it == declared.end()) continue;  // reported by the test of names
+        for (const Place& p : places)
+            EXPECT_TRUE(it->second.count(p)) << name << " is drawn at (" << p.first << ", " << p.second
+                                             << ") but its source is not cut there";
+    }
+}
+
+// Drawing an icon paints its whole rectangle, and taking an object away fills
+// its bars with colour 2: neither may touch a pixel of another object's icon
+// that the player may be holding at the same time.
+TEST(ArtPlaces, IconsOfObjectsHeldTogetherDoNotTouch) {
+    std::map<std::string, Icon> icons;
+    for (const Carried& c : carriedObjects()) {
+        icons[c.icon] = loadIcon(c.icon);
+        ASSERT_GT(icons[c.icon].width, 1) << c.icon << " is not built";
+    }
+    auto covered = [&](const Carried& b, const std::vector<Rect>& covers, int& firstX, int& firstY) {
+        const Icon& ib = icons[b.icon];
+        int hit = 0;
+        for (int row = 0; row < ib.height; ++row)
+            for (int col = 0; col < ib.width; ++col) {
+                const int x = b.x + col, y = b.y + row;
+                if (ib.at(col, row) == 2 ||
+                    std::none_of(covers.begin(), covers.end(), [&](const Rect& r) { return r.holds(x, y); }))
+                    continue;
+                if (hit++ == 0) firstX = x, firstY = y;
+            }
+        return hit;
+    };
+    std::vector<std::string> damaged;
+    std::set<std::pair<std::string, std::string>> touching;
+    auto report = [&](const std::string& what, const Carried& b, int hit, int x, int y) {
+        damaged.push_back(what + " covers " + std::to_string(hit) + " pixels of " + b.object + " (" + b.icon +
+                          "), the first at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    };
+    for (const Carried& a : carriedObjects())
+        for (const Carried& b : carriedObjects()) {
+            if (std::string(a.object) == b.object || neverTogether(a.object, b.object)) continue;
+            const Icon& ia = icons[a.icon];
+            std::vector<Rect> covers = a.erased;
+            covers.push_back({a.x, a.y, a.x + ia.width - 1, a.y + ia.height - 1});
+            int x = 0, y = 0;
+            const int hit = covered(b, covers, x, y);
+            if (hit && placesShared(a.object, b.object)) touching.insert({a.object, b.object});
+            else if (hit) report(std::string(a.object) + " (" + a.icon + ")", b, hit, x, y);
+        }
+    for (const Sweep& s : sweeps)
+        for (const Carried& b : carriedObjects()) {
+            if (s.objects.count(b.object) ||
+                std::all_of(s.objects.begin(), s.objects.end(),
+                            [&](const std::string& o) { return neverTogether(o, b.object); }))
+                continue;
+            int x = 0, y = 0;
+            if (const int hit = covered(b, {s.bar}, x, y)) report("the bar that takes " + *s.objects.begin() + " and the rest", b, hit, x, y);
+        }
+    for (const auto& [a, b] : sharedPlaces)
+        EXPECT_TRUE(touching.count({a, b}) || touching.count({b, a})) << a << " and " << b << " no longer touch";
+    std::string list;
+    for (const std::string& d : damaged) list += "\n  " + d;
+    EXPECT_TRUE(damaged.empty()) << list;
+}
