@@ -181,11 +181,12 @@ bool neverTogether(const std::string& a, const std::string& b) {
 }
 
 // Pairs whose places in the code overlap, so that no drawing inside them can
-// keep them apart: the pendulum is drawn where the suitcase and the acid are,
-// the recorder and the cassette inside the rope's place. Each waits for a new
-// place; the test fails once a pair no longer touches, so that it leaves the list.
+// keep them apart: the pendulum is drawn where the suitcase is (a player may
+// fetch it from home after the flight back), the recorder and the cassette
+// inside the rope's place. Each waits for a new place; the test fails once a
+// pair no longer touches, so that it leaves the list.
 const std::set<std::pair<std::string, std::string>> sharedPlaces = {
-    {"valise", "balancier"}, {"acide", "balancier"}, {"corde", "magnetophone"}, {"corde", "cassette"}};
+    {"valise", "balancier"}, {"corde", "magnetophone"}, {"corde", "cassette"}};
 
 bool placesShared(const std::string& a, const std::string& b) {
     return sharedPlaces.count({a, b}) || sharedPlaces.count({b, a});
