@@ -214,9 +214,13 @@ TEST(ArtPlaces, EveryPictureIsCutWhereTheCodeDrawsIt) {
 // that the player may be holding at the same time.
 TEST(ArtPlaces, IconsOfObjectsHeldTogetherDoNotTouch) {
     std::map<std::string, Icon> icons;
+    const auto drawn = placesInCode();
     for (const Carried& c : carriedObjects()) {
         icons[c.icon] = loadIcon(c.icon);
         ASSERT_GT(icons[c.icon].width, 1) << c.icon << " is not built";
+        auto at = drawn.find(c.icon);
+        EXPECT_TRUE(at != drawn.end() && at->second.count({c.x, c.y}))
+            << c.object << ": the code no longer draws " << c.icon << " at (" << c.x << ", " << c.y << ")";
     }
     auto covered = [&](const Carried& b, const std::vector<Rect>& covers, int& firstX, int& firstY) {
         const Icon& ib = icons[b.icon];
