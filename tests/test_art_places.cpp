@@ -175,9 +175,12 @@ bool neverTogether(const std::string& a, const std::string& b) {
     auto in = [](const std::set<std::string>& set) { return [&set](const std::string& s) { return set.count(s) > 0; }; };
     // The suitcase never passes customs, and all these are found beyond it.
     if (pair(is("valise"), in(beyondCustoms))) return true;
-    // The phials stay in the hut: the acid lies further on, and the
-    // pendulum waits for the talisman's key, which the sorcerer frees later.
-    return pair(in(hut), is("acide")) || pair(in(hut), is("balancier"));
+    // The phials stay in the hut, and the way on to the volcano needs the
+    // blue philtre drunk there, after which they are gone for good: the
+    // acid, the treasure and the pendulum (whose key the sorcerer frees
+    // later) are never held with one.
+    static const std::set<std::string> later = {"acide", "magnetophone", "cassette", "balancier"};
+    return pair(in(hut), in(later));
 }
 
 // Pairs whose places in the code overlap, so that no drawing inside them can
