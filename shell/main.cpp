@@ -104,6 +104,7 @@ void writeExitFiles(const Options& options, const std::string& reason, long long
 void run(Options& options, std::unique_ptr<platform::Machine>& machine) {
     resetGameState();
     if (!options.usage.empty()) usageFailure(options.usage);
+    keyWaitMarker = !options.noMarker;
 
     // Every output file is checked before the game starts, so that a long
     // session never ends in a file that cannot be written.
