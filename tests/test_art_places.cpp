@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,13 +36,27 @@ std::string readText(const fs::path& path) {
 
 using Place = std::pair<int, int>;
 
-// Every place where the game's code draws each picture: the literal calls of
-// showPicture (a choice of two names included) and the rows of the tables
-// that pair a picture with its place (the item table, the phials).
+// A picture name in quotes at text[at]: a letter c, p or i and four digits.
+bool quotedNameAt(const std::string& text, std::size_t at) {
+    if (at + 6 > text.size() || text[at] != '"' || text[at + 6] != '"') return false;
+    if (!std::strchr("cpiCPI", text[at + 1])) return false;
+    return std::all_of(text.begin() + static_cast<long>(at) + 2, text.begin() + static_cast<long>(at) + 6,
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// Reads ", X, Y" after a quoted name; false when the place is not two numbers.
+bool placeAfter(const std::string& text, std::size_t at, Place& place) {
+    std::istringstream rest(text.substr(at, 24));
+    char comma1 = 0, comma2 = 0;
+    return static_cast<bool>(rest >> comma1 >> place.first >> comma2 >> place.second) && comma1 == ',' &&
+           comma2 == ',';
+}
+
+// Every place where the game's code draws each picture: the calls of
+// showPicture with a place in numbers (a choice of two names included) and
+// the rows of the tables that pair a picture with its place (the item table,
+// the phials).
 std::map<std::string, std::set<Place>> placesInCode() {
-    static const std::regex call(
-        R"re(showPicture\((?:[^;]*?\? *)?"([cpiCPI][0-9]{4})"(?: *: *"([cpiCPI][0-9]{4})")?, *([0-9]+), *([0-9]+)\))re");
-    static const std::regex row(R"re("([cpiCPI][0-9]{4})", *([0-9]+), *([0-9]+))re");
     std::map<std::string, std::set<Place>> places;
     for (const char* dir : {"shell", "screen", "parser", "world"}) {
         fs::path root = fs::path(BORIVEL_SOURCE_DIR) / dir;
@@ -50,15 +64,17 @@ std::map<std::string, std::set<Place>> placesInCode() {
         for (const auto& e : fs::recursive_directory_iterator(root)) {
             if (e.path().extension() != ".cpp") continue;
             const std::string text = readText(e.path());
-            for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m)
-                for (int group : {1, 2})
-                    if ((*m)[group].matched)
-                        places[lower((*m)[group])].insert({std::stoi((*m)[3]), std::stoi((*m)[4])});
-            for (std::sregex_iterator m(text.begin(), text.end(), row), end; m != end; ++m) {
-                const auto before = static_cast<std::size_t>(m->position());
-                if (text.compare(before >= 12 ? before - 12 : 0, std::min<std::size_t>(before, 12), "showPicture(") == 0)
-                    continue;
-                places[lower((*m)[1])].insert({std::stoi((*m)[2]), std::stoi((*m)[3])});
+            std::vector<std::string> pending;  // names awaiting their place: a ? b : c
+            for (std::size_t at = 0; at < text.size(); ++at) {
+                if (text[at] == ';') pending.clear();
+                if (!quotedNameAt(text, at)) continue;
+                pending.push_back(lower(text.substr(at + 1, 5)));
+                Place place;
+                if (placeAfter(text, at + 7, place)) {
+                    for (const std::string& name : pending) places[name].insert(place);
+                    pending.clear();
+                }
+                at += 6;
             }
         }
     }
