@@ -51,6 +51,18 @@ const Step steps[] = {
     {"boarding at MAKINA before the treasure says nothing of home",
      R"({"currentRoom":2,"ashoreAtMakina":true,"anchoredAtMakina":true})", "MONTER BATEAU\nAIDE\n",
      {"1|BIENVENUE A BORD...", ">AIDE", "1|AVEZ-VOUS PENSE AU RETOUR ?"}},
+    {"the trough fills the watering can, whatever its joke says",
+     R"({"currentRoom":45,"hasWateringCan":true,"objectCount":1})", "REMPLIR ARROSOIR\n",
+     {"1|LAISSEZ-EN UN PEU POUR LA VACHE !", "2|VOTRE ARROSOIR EST PLEIN..."}},
+    {"the tree of telegrams: one is looked at, then read",
+     R"({"currentRoom":50,"hasWateringCan":true,"wateringCanEmpty":false,"hasGlasses":true,"objectCount":2})",
+     "ARROSER PLANTE\nLIRE TELEGRAMME\nVOIR TELEGRAMME\nLIRE TELEGRAMME\n",
+     {"2|TELEGRAMMES...", "1|REGARDEZ D'ABORD LES TELEGRAMMES...", "1|UN TELEGRAMME EST ADRESSEE A BORIVEL...",
+      "1|CITOYEN BORIVEL / STOP"}},
+    {"the padded room: the next line answers the riddle, and a word of patience serves once",
+     R"({"currentRoom":23,"padStage":1})", "ATTENDRE\nPATIENTER\n",
+     {">ATTENDRE", "1|VOUS L'AVEZ DEJA FAIT... LE PSY AIME", "2|QU'ON LUI MONTRE SA PATIENCE AUTREMENT.",
+      ">PATIENTER", "1|UN PSY VIENT TESTER VOS FACULTES...", "2|REPONDEZ-LUI D'UN SEUL MOT..."}},
 };
 
 }  // namespace
