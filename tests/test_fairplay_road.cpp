@@ -63,6 +63,11 @@ const Step steps[] = {
      R"({"currentRoom":23,"padStage":1})", "ATTENDRE\nPATIENTER\n",
      {">ATTENDRE", "1|VOUS L'AVEZ DEJA FAIT... LE PSY AIME", "2|QU'ON LUI MONTRE SA PATIENCE AUTREMENT.",
       ">PATIENTER", "1|UN PSY VIENT TESTER VOS FACULTES...", "2|REPONDEZ-LUI D'UN SEUL MOT..."}},
+    {"the madman on the chest talks only to his equals, and the bed holds the hat",
+     R"({"currentRoom":30})", "PARLER FOU\nDIRE ROI\nVOIR LIT\nVOIR ENTONNOIR\nMETTRE ENTONNOIR\n",
+     {">PARLER FOU", "1|IL NE PARLE QU'A SES SEMBLABLES...", "2|VOUS AVEZ L'AIR BIEN TROP NORMAL !", ">DIRE ROI",
+      "1|IL NE PARLE QU'A SES SEMBLABLES...", ">VOIR LIT", "2|UN ENTONNOIR TRAINE DESSUS...",
+      "1|UN BEAU CHAPEAU POUR UN FOU...", "1|RECONNAISSANT UN COLLEGUE, LE FOU VOUS"}},
 };
 
 }  // namespace
