@@ -53,9 +53,9 @@ bool placeAfter(const std::string& text, std::size_t at, Place& place) {
 }
 
 // Every place where the game's code draws each picture: the calls of
-// showPicture with a place in numbers (a choice of two names included) and
-// the rows of the tables that pair a picture with its place (the item table,
-// the phials).
+// showPicture with a place in numbers (a choice of two names included), the
+// rows of the tables that pair a picture with its place (the item table, the
+// phials), and the rooms' backgrounds, drawn in the picture area.
 std::map<std::string, std::set<Place>> placesInCode() {
     std::map<std::string, std::set<Place>> places;
     for (const char* dir : {"shell", "screen", "parser", "world"}) {
@@ -64,16 +64,17 @@ std::map<std::string, std::set<Place>> placesInCode() {
         for (const auto& e : fs::recursive_directory_iterator(root)) {
             if (e.path().extension() != ".cpp") continue;
             const std::string text = readText(e.path());
-            std::vector<std::string> pending;  // names awaiting their place: a ? b : c
+            std::vector<std::string> pending;  // the first choice of "a ? b : c", X, Y
             for (std::size_t at = 0; at < text.size(); ++at) {
-                if (text[at] == ';') pending.clear();
                 if (!quotedNameAt(text, at)) continue;
                 pending.push_back(lower(text.substr(at + 1, 5)));
                 Place place;
-                if (placeAfter(text, at + 7, place)) {
+                const std::size_t next = text.find_first_not_of(" \t\n", at + 7);
+                if (placeAfter(text, at + 7, place))
                     for (const std::string& name : pending) places[name].insert(place);
-                    pending.clear();
-                }
+                else if (text.compare(at >= 14 ? at - 14 : 0, 13, ".background =") == 0)
+                    places[pending.back()].insert({PictureX, PictureY});  // a room's own picture
+                if (next == std::string::npos || text[next] != ':') pending.clear();
                 at += 6;
             }
         }
@@ -123,61 +124,58 @@ struct Rect {
 };
 
 // An object on the panel: its icon, where it is drawn, and every bar of
-// colour 2 with which the game takes it away.
+// colour 2 with which the game takes it away. Icons of one object (the
+// bottle by what it holds, the envelope and its annex, the treasure's two
+// pieces, the pendulum black then scratched) share its name.
 struct Carried {
-    const char* object;
-    const char* icon;
+    std::string object;
+    std::string icon;
     int x, y;
     std::vector<Rect> erased;
 };
 
+std::string objectOf(const ItemIcon& i) {
+    switch (i.item) {
+    case EmptyBottle: case BottleOfAlcohol: case BottleOfMilk: return "bouteille";
+    case Letter: case AnnexIcon: return "lettre";
+    case TreasureCoins: case TreasureTape: return "tresor";
+    case Pendulum: return "balancier";
+    case Suitcase: return "valise";
+    case AcidPhial: return "acide";
+    case Rope: return "corde";
+    default: return lower(i.picture);
+    }
+}
+
 const std::vector<Carried>& carriedObjects() {
-    static const std::vector<Carried> objects = {
-        {"valise", "i0804", 28, 3, {}},
-        {"allumettes", "i0801", 3, 144, {{3, 144, 14, 150}}},
-        {"lettre", "i0802", 4, 106, {{3, 105, 20, 126}}},
-        {"lettre", "i0803", 3, 104, {{3, 105, 20, 126}}},  // the annex comes out of the envelope
-        {"couteau", "i0701", 55, 130, {{55, 130, 69, 151}}},
-        {"lunettes", "i0702", 4, 96, {{4, 96, 21, 104}}},
-        {"bougie", "i1201", 18, 130, {{18, 130, 30, 149}}},
-        {"jeton1", "i1301", 3, 125, {{3, 125, 16, 133}}},
-        {"jeton2", "i1301", 3, 134, {{3, 134, 16, 142}}},
-        {"passeport", "i1303", 31, 127, {{31, 127, 51, 150}}},
-        {"arrosoir", "i1901", 23, 95, {{23, 95, 48, 111}}},
-        {"billet", "i1501", 23, 114, {{24, 114, 49, 127}}},
-        {"corde", "i2303", 55, 105, {{55, 104, 68, 126}, {55, 105, 69, 127}}},
-        {"bouteille", "i2001", 3, 72, {{3, 71, 16, 93}}},  // empty, then milk or alcohol
-        {"bouteille", "i2002", 3, 72, {{3, 71, 16, 93}}},
-        {"bouteille", "i2306", 3, 72, {{3, 71, 16, 93}}},
-        {"pipe", "i2305", 20, 85, {{20, 85, 32, 93}}},
-        {"talisman", "i2304", 52, 75, {{52, 75, 70, 101}}},
-        {"entonnoir", "i2301", 32, 78, {{34, 78, 53, 94}}},
-        {"veste", "i2302", 3, 40, {{3, 40, 42, 71}}},
-        {"permis", "i2307", 55, 53, {{55, 53, 71, 75}}},
-        {"ticket", "i3201", 19, 73, {{19, 73, 35, 85}, {19, 73, 33, 85}}},
-        {"carte", "i2501", 46, 37, {{47, 37, 69, 52}}},
-        {"plan", "i2502", 3, 28, {{3, 28, 23, 40}}},
-        {"balancier", "i1502", 28, 3, {}},  // black, then scratched to the gold
-        {"balancier", "i1503", 28, 3, {}},
-        {"fiole_bleue", "i5201", 28, 3, {{28, 3, 38, 18}}},
-        {"fiole_rouge", "i5202", 40, 3, {{40, 3, 50, 18}}},
-        {"fiole_verte", "i5203", 28, 20, {{28, 20, 38, 32}}},
-        {"fiole_noire", "i5204", 40, 20, {{40, 20, 50, 32}}},
-        {"acide", "i6202", 50, 3, {{50, 3, 60, 20}, {50, 3, 60, 23}}},
-        {"magnetophone", "i6201", 54, 103, {}},
-        {"cassette", "i6203", 50, 110, {}},
-    };
+    static const std::vector<Carried> objects = [] {
+        std::vector<Carried> all;
+        for (const ItemIcon& i : itemIcons()) {
+            const Box& e = i.erase;
+            all.push_back({objectOf(i), lower(i.picture), i.x, i.y, {{e.x1, e.y1, e.x2, e.y2}}});
+            // The scratched pendulum is drawn over the black one, at its place.
+            if (i.item == Pendulum) all.push_back({"balancier", "i1503", i.x, i.y, all.back().erased});
+        }
+        // The phials of the hut have a table of their own: each is wiped
+        // from the panel when it breaks.
+        const std::vector<Carried> phials = {
+            {"fiole_bleue", "i5201", 28, 3, {{28, 3, 38, 18}}},
+            {"fiole_rouge", "i5202", 40, 3, {{40, 3, 50, 18}}},
+            {"fiole_verte", "i5203", 28, 20, {{28, 20, 38, 32}}},
+            {"fiole_noire", "i5204", 40, 20, {{40, 20, 50, 32}}},
+        };
+        all.insert(all.end(), phials.begin(), phials.end());
+        return all;
+    }();
     return objects;
 }
 
-// Bars that take several objects away at once: the two tokens thrown away
-// together at customs, the four phials that stay in the hut.
+// The bar that takes the four phials away together when the player leaves the hut.
 struct Sweep {
     Rect bar;
     std::set<std::string> objects;
 };
 const std::vector<Sweep> sweeps = {
-    {{3, 127, 17, 143}, {"jeton1", "jeton2"}},
     {{28, 3, 50, 32}, {"fiole_bleue", "fiole_rouge", "fiole_verte", "fiole_noire"}},
 };
 
@@ -185,7 +183,7 @@ const std::vector<Sweep> sweeps = {
 bool neverTogether(const std::string& a, const std::string& b) {
     static const std::set<std::string> hut = {"fiole_bleue", "fiole_rouge", "fiole_verte", "fiole_noire"};
     static const std::set<std::string> beyondCustoms = {"fiole_bleue", "fiole_rouge", "fiole_verte",
-                                                        "fiole_noire", "acide", "magnetophone", "cassette"};
+                                                        "fiole_noire", "acide", "tresor"};
     auto pair = [&](auto inFirst, auto inSecond) { return (inFirst(a) && inSecond(b)) || (inFirst(b) && inSecond(a)); };
     auto is = [](const char* name) { return [name](const std::string& s) { return s == name; }; };
     auto in = [](const std::set<std::string>& set) { return [&set](const std::string& s) { return set.count(s) > 0; }; };
@@ -195,17 +193,18 @@ bool neverTogether(const std::string& a, const std::string& b) {
     // blue philtre drunk there, after which they are gone for good: the
     // acid, the treasure and the pendulum (whose key the sorcerer frees
     // later) are never held with one.
-    static const std::set<std::string> later = {"acide", "magnetophone", "cassette", "balancier"};
+    static const std::set<std::string> later = {"acide", "tresor", "balancier"};
     return pair(in(hut), in(later));
 }
 
-// Pairs whose places in the code overlap, so that no drawing inside them can
-// keep them apart: the pendulum is drawn where the suitcase is (a player may
-// fetch it from home after the flight back), the recorder and the cassette
-// inside the rope's place. Each waits for a new place; the test fails once a
-// pair no longer touches, so that it leaves the list.
+// Pairs whose places or bars in the code overlap, so that no drawing inside
+// them can keep them apart: the pendulum is drawn where the suitcase is (a
+// player may fetch it from home after the flight back) and its bar is still
+// the suitcase's, over the acid; the recorder and the cassette lie inside the
+// rope's place. Each waits for a new place; the test fails once a pair no
+// longer touches, so that it leaves the list.
 const std::set<std::pair<std::string, std::string>> sharedPlaces = {
-    {"valise", "balancier"}, {"corde", "magnetophone"}, {"corde", "cassette"}};
+    {"valise", "balancier"}, {"acide", "balancier"}, {"corde", "tresor"}};
 
 bool placesShared(const std::string& a, const std::string& b) {
     return sharedPlaces.count({a, b}) || sharedPlaces.count({b, a});
@@ -262,14 +261,14 @@ TEST(ArtPlaces, IconsOfObjectsHeldTogetherDoNotTouch) {
     };
     for (const Carried& a : carriedObjects())
         for (const Carried& b : carriedObjects()) {
-            if (std::string(a.object) == b.object || neverTogether(a.object, b.object)) continue;
+            if (a.object == b.object || neverTogether(a.object, b.object)) continue;
             const Icon& ia = icons[a.icon];
             std::vector<Rect> covers = a.erased;
             covers.push_back({a.x, a.y, a.x + ia.width - 1, a.y + ia.height - 1});
             int x = 0, y = 0;
             const int hit = covered(b, covers, x, y);
             if (hit && placesShared(a.object, b.object)) touching.insert({a.object, b.object});
-            else if (hit) report(std::string(a.object) + " (" + a.icon + ")", b, hit, x, y);
+            else if (hit) report(a.object + " (" + a.icon + ")", b, hit, x, y);
         }
     for (const Sweep& s : sweeps)
         for (const Carried& b : carriedObjects()) {
