@@ -85,7 +85,7 @@ void flyHome() {
     hasTicket = false;
     eraseIcon(Ticket);
     if (extraPictures) {
-        showPicture("c0160", 75, 2);
+        showPicture("c0160", PictureX, PictureY);
         waitKey();
     }
     currentRoom = AirportHall;
