@@ -44,11 +44,17 @@ bool quotedNameAt(const std::string& text, std::size_t at) {
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-// Reads ", X, Y" after a quoted name; false when the place is not two numbers.
+// Reads ", X, Y" after a quoted name (or the picture area's own corner,
+// ", PictureX, PictureY"); false when the place is not given there.
 bool placeAfter(const std::string& text, std::size_t at, Place& place) {
-    std::istringstream rest(text.substr(at, 24));
+    const std::string rest = text.substr(at, 30);
+    if (rest.rfind(", PictureX, PictureY", 0) == 0) {
+        place = {PictureX, PictureY};
+        return true;
+    }
+    std::istringstream words(rest);
     char comma1 = 0, comma2 = 0;
-    return static_cast<bool>(rest >> comma1 >> place.first >> comma2 >> place.second) && comma1 == ',' &&
+    return static_cast<bool>(words >> comma1 >> place.first >> comma2 >> place.second) && comma1 == ',' &&
            comma2 == ',';
 }
 
@@ -217,7 +223,14 @@ bool placesShared(const std::string& a, const std::string& b) {
 TEST(ArtPlaces, EveryPictureIsCutWhereTheCodeDrawsIt) {
     const auto declared = placesInSources();
     const auto drawn = placesInCode();
-    EXPECT_GT(drawn.size(), 150u) << "the scan of the code found too few pictures";
+    // Every overlay and icon that the code names is found with its place.
+    for (const char* dir : {"shell", "screen", "parser", "world"})
+        for (const auto& e : fs::recursive_directory_iterator(fs::path(BORIVEL_SOURCE_DIR) / dir))
+            if (e.path().extension() == ".cpp")
+                for (const std::string& name : quotedPictureNames(readText(e.path())))
+                    if (std::tolower(static_cast<unsigned char>(name[0])) != 'c')
+                        EXPECT_TRUE(drawn.count(lower(name))) << name << " (" << e.path().filename().string()
+                                                              << "): the scan finds no place where it is drawn";
     for (const auto& [name, places] : drawn) {
         auto it = declared.find(name);
         if (it == declared.end()) continue;  // reported by the test of names
