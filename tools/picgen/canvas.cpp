@@ -67,10 +67,10 @@ class Painter {
 public:
     explicit Painter(Result& result) : result_(result) { canvas_.fill(0); }
 
-    void run(const std::string& path, bool top) {
+    void run(const std::string& path, bool top, int ox = 0, int oy = 0) {
         std::vector<Line> lines = load(path);
         std::size_t i = 0;
-        execute(lines, i, 0, 0, top, false);
+        execute(lines, i, ox, oy, top, false);
         if (i != lines.size()) fail(lines[i], "\"end\" without a block");
     }
 
@@ -363,8 +363,9 @@ private:
             if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > W || y + h > H) fail(l, "the crop leaves the screen");
             result_.x = x; result_.y = y; result_.width = w; result_.height = h;
         } else if (cmd == "include") {
-            expect(l, 2);
-            run(resolve(l, l.words[1]), false);
+            // "include FILE DX DY" draws it shifted: one object drawn once, put in several places
+            if (l.words.size() != 4) expect(l, 2);
+            run(resolve(l, l.words[1]), false, l.words.size() == 4 ? X(2) : ox, l.words.size() == 4 ? Y(3) : oy);
         } else if (cmd == "clear") {
             expect(l, 2);
             bar(0, 0, W - 1, H - 1, paint(l, 1));

@@ -74,6 +74,26 @@ TEST_F(Sources, AnOverlayCutFromItsSceneLinesUp) {
     EXPECT_EQ(at(back, 110, 101), 1);
 }
 
+// One object drawn once and put in two places: the shifted include draws it
+// the same, the nested include and a repeat inside it shifted with it.
+TEST_F(Sources, AShiftedIncludeDrawsTheSameObjectElsewhere) {
+    write("region/dot.inc", "pixel 3 2 2\nrepeat 2 1 0\npixel 1 5 5\nend\n");
+    write("region/thing.inc", "include dot.inc\nbar 0 0 1 0 2\n");
+    std::string src = write("region/c0004.pic",
+                            "crop 0 0 40 40\nclear 0\ninclude thing.inc\ninclude thing.inc 20 10\n");
+    picgen::Result r;
+    ASSERT_EQ(picgen::drawSource(src, r), "");
+    for (auto [dx, dy] : {std::pair{0, 0}, std::pair{20, 10}}) {
+        EXPECT_EQ(at(r, 2 + dx, 2 + dy), 3);
+        EXPECT_EQ(at(r, 5 + dx, 5 + dy), 1);
+        EXPECT_EQ(at(r, 6 + dx, 5 + dy), 1);
+        EXPECT_EQ(at(r, 1 + dx, 0 + dy), 2);
+    }
+    EXPECT_EQ(at(r, 22, 2), 0);
+    std::string bad = write("region/c0005.pic", "crop 0 0 4 4\ninclude thing.inc 20\n");
+    EXPECT_NE(picgen::drawSource(bad, r).find("include takes 1 values"), std::string::npos);
+}
+
 TEST_F(Sources, BlocksTextAndArt) {
     std::string src = write("region/c0003.pic",
                             "crop 0 0 64 16\nclear 0\nrepeat 3 10 0\npixel 1 1 1\nend\n"
