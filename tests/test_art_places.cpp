@@ -203,19 +203,6 @@ bool neverTogether(const std::string& a, const std::string& b) {
     return pair(in(hut), in(later));
 }
 
-// Pairs whose places or bars in the code overlap, so that no drawing inside
-// them can keep them apart: the pendulum is drawn where the suitcase is (a
-// player may fetch it from home after the flight back) and its bar is still
-// the suitcase's, over the acid; the recorder and the cassette lie inside the
-// rope's place. Each waits for a new place; the test fails once a pair no
-// longer touches, so that it leaves the list.
-const std::set<std::pair<std::string, std::string>> sharedPlaces = {
-    {"valise", "balancier"}, {"acide", "balancier"}, {"corde", "tresor"}};
-
-bool placesShared(const std::string& a, const std::string& b) {
-    return sharedPlaces.count({a, b}) || sharedPlaces.count({b, a});
-}
-
 }  // namespace
 
 // An overlay cut from its scene anywhere but where the game puts it shows
@@ -267,7 +254,6 @@ TEST(ArtPlaces, IconsOfObjectsHeldTogetherDoNotTouch) {
         return hit;
     };
     std::vector<std::string> damaged;
-    std::set<std::pair<std::string, std::string>> touching;
     auto report = [&](const std::string& what, const Carried& b, int hit, int x, int y) {
         damaged.push_back(what + " covers " + std::to_string(hit) + " pixels of " + b.object + " (" + b.icon +
                           "), the first at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
@@ -280,8 +266,7 @@ TEST(ArtPlaces, IconsOfObjectsHeldTogetherDoNotTouch) {
             covers.push_back({a.x, a.y, a.x + ia.width - 1, a.y + ia.height - 1});
             int x = 0, y = 0;
             const int hit = covered(b, covers, x, y);
-            if (hit && placesShared(a.object, b.object)) touching.insert({a.object, b.object});
-            else if (hit) report(a.object + " (" + a.icon + ")", b, hit, x, y);
+            if (hit) report(a.object + " (" + a.icon + ")", b, hit, x, y);
         }
     for (const Sweep& s : sweeps)
         for (const Carried& b : carriedObjects()) {
@@ -292,8 +277,6 @@ TEST(ArtPlaces, IconsOfObjectsHeldTogetherDoNotTouch) {
             int x = 0, y = 0;
             if (const int hit = covered(b, {s.bar}, x, y)) report("the bar that takes " + *s.objects.begin() + " and the rest", b, hit, x, y);
         }
-    for (const auto& [a, b] : sharedPlaces)
-        EXPECT_TRUE(touching.count({a, b}) || touching.count({b, a})) << a << " and " << b << " no longer touch";
     std::string list;
     for (const std::string& d : damaged) list += "\n  " + d;
     EXPECT_TRUE(damaged.empty()) << list;

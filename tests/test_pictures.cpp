@@ -191,7 +191,7 @@ TEST(Pictures, OverlaysAndIconsFitWhereTheGamePutsThem) {
         {"p0810", {129, 89}},  {"p0820", {129, 89}},  {"p0830", {270, 97}},  {"p0840", {270, 97}},
         {"p1210", {111, 41}},  {"p1220", {113, 42}},  {"p1230", {200, 27}},  {"p1310", {212, 72}},
         {"p0825", {85, 80}},   {"p1510", {153, 3}},   {"p1520", {161, 45}},  {"p2810", {139, 33}},
-        {"i1301", {257, 57}},  {"i1301", {270, 65}},  {"i1502", {28, 3}},    {"i1503", {28, 3}}};
+        {"i1301", {257, 57}},  {"i1301", {270, 65}},  {"i1502", {43, 53}},   {"i1503", {43, 53}}};
     for (const ItemIcon& i : itemIcons()) places.emplace(lower(i.picture), std::make_pair(i.x, i.y));
     for (const ItemEntry& i : overlayTable()) places.emplace(lower(i.picture), std::make_pair(i.x, i.y));
     for (const auto& [name, declared] : declaredPlaces())

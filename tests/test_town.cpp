@@ -114,11 +114,11 @@ xxxxx\
         ">VOIR PENDULE", "1|SON BALANCIER NOIR BAT LA MESURE...",
         ">S", "@ROOM 58", "P|c1500|75,2", "P|p1510|153,3",
         ">PRENDRE BALANCIER", "1|JE VOUS L'OFFRE VOLONTIERS...", "2|VOUS L'AVEZ MILLE FOIS MERITE...",
-        "P|i1502|28,3", "P|p1520|161,45",
+        "P|i1502|43,53", "P|p1520|161,45",
         ">AIDE", "1|MOI CA ME DEMANGE...",
         ">VOIR BALANCIER", "1|IL SEMBLE LOURD ...", "2|ET CE NOIR EST D'UN TRISTE...",
         ">GRATTER BALANCIER", "1|SOUS LA COUCHE DE COULEUR APPARAIT...", "1|...", "1|PETIT IMPATIENT...",
-        "1|UN BEAU METAL DORE DONT LA MASSE", "2|ATOMIQUE EST DE 196,97...", "P|i1503|28,3",
+        "1|UN BEAU METAL DORE DONT LA MASSE", "2|ATOMIQUE EST DE 196,97...", "P|i1503|43,53",
         "@ROOM 62",
     })) << run.dump();
     EXPECT_FALSE(run.firstWith("T|0,10|").empty()) << "no credits\n" << run.dump();

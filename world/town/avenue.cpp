@@ -63,9 +63,10 @@ void revealGold() {
     }
     printLine(1, "UN BEAU METAL DORE DONT LA MASSE");
     printLine(2, "ATOMIQUE EST DE 196,97...");
-    showPicture("i1503", 28, 3);  // the pendulum's icon turned to gold
-    waitKey();
+    showPicture("i1503", 43, 53);  // the pendulum's icon turned to gold
+    // From here the screen is the winning room's, not the panel of the state.
     currentRoom = PendulumGold;
+    waitKey();
 }
 
 bool auntGifts() {
