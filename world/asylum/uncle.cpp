@@ -159,7 +159,8 @@ bool wardrobeCommand() {
         }
         return true;
     }
-    if (commandText == "METTRE MANTEAU") {
+    // ENFILER is what one says of a jacket: it puts it on as METTRE does.
+    if (commandText == "METTRE MANTEAU" || commandText == "ENFILER MANTEAU") {
         if (!wardrobeOpen) {
             printLine(1, "REGARDEZ DANS L'ARMOIRE...");
         } else if (hasJacket) {
