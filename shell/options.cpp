@@ -98,6 +98,10 @@ Options parseOptions(int argc, char** argv) {
                 usageError(row->apply(o, ""));
             } else if (i + 1 >= args.size()) {
                 usageError("option " + a + " needs a value");
+            } else if (args[i + 1].empty()) {
+                // An empty name would be taken for no file at all.
+                usageError("option " + a + " needs a value, not an empty one");
+                ++i;
             } else {
                 usageError(row->apply(o, args[++i]));
             }
