@@ -11,6 +11,8 @@
 #include "platform/palette.h"
 #include "platform/png_io.h"
 #include "platform/sdl/keymap.h"
+#include "platform/sdl/quiet.h"
+#include "platform/stop.h"
 #include "platform/sdl/view.h"
 #include "platform/surface.h"
 #include "platform/text_console.h"
@@ -92,7 +94,12 @@ bool WindowMachine::start(std::string& error) {
         error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless";
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    int started;
+    {
+        QuietStandardError quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (started != 0) {
         error = std::string("no graphics: ") + SDL_GetError();
         return false;
     }
@@ -115,7 +122,10 @@ bool WindowMachine::start(std::string& error) {
     initialSize(options_.scale, width, height);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("BORIVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    {
+        QuietStandardError quiet;
+        window_ = SDL_CreateWindow("BORIVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    }
     if (!window_) {
         error = std::string("no window: ") + SDL_GetError();
         return false;
@@ -203,9 +213,32 @@ void WindowMachine::serveEvents() {
     if (changed() && steadyMs() - lastPresentMs_ >= FrameMs) present();
 }
 
+// Keys typed ahead wait as in a PC's keyboard buffer, which held fifteen: a
+// key that does not fit rings the bell and is lost, so that a flood of keys
+// is not answered for minutes. A key without a character code (0 and its
+// scan code) takes one place.
+void WindowMachine::bufferKeys(const std::deque<std::uint8_t>& typed) {
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < keys_.size(); ++i, ++waiting)
+        if (keys_[i] == 0) ++i;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        std::size_t length = typed[i] == 0 && i + 1 < typed.size() ? 2 : 1;
+        if (waiting >= KeyboardBufferKeys) {
+            bell();
+        } else {
+            keys_.insert(keys_.end(), typed.begin() + static_cast<std::ptrdiff_t>(i),
+                         typed.begin() + static_cast<std::ptrdiff_t>(i + length));
+            ++waiting;
+        }
+        i += length - 1;
+    }
+}
+
 // Everything already queued, so that a burst of events (a resize, keys typed
 // fast) is presented once.
 void WindowMachine::drainEvents() {
+    // A stop asked for by a signal ends the game as a closed window does.
+    if (stopRequested()) throw WindowClosed{};
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
 }
@@ -235,12 +268,18 @@ void WindowMachine::handle(const SDL_Event& event) {
         } else if (key == SDLK_F12) {
             if (!event.key.repeat) writeScreenshot();
         } else if (!keysFromFile_) {
-            appendKeyBytes(key, mod, keys_);
+            std::deque<std::uint8_t> typed;
+            appendKeyBytes(key, mod, typed);
+            bufferKeys(typed);
         }
         break;
     }
     case SDL_TEXTINPUT:
-        if (!keysFromFile_) appendTextBytes(event.text.text, keys_);
+        if (!keysFromFile_) {
+            std::deque<std::uint8_t> typed;
+            appendTextBytes(event.text.text, typed);
+            bufferKeys(typed);
+        }
         break;
     default:
         break;
