@@ -21,6 +21,8 @@ namespace platform {
 
 namespace {
 
+constexpr int StopCheckMs = 1000;
+
 constexpr int TextWidth = TextConsole::Columns * 8;   // 640
 constexpr int TextHeight = TextConsole::Rows * 8;     // 200
 constexpr std::int64_t FrameMs = 16;
@@ -182,9 +184,9 @@ int WindowMachine::waitKeyboardKey() {
             }
             speaker_.release();
         }
-        // Asleep until something happens: no polling while the player thinks.
-        if (SDL_WaitEvent(&event)) handle(event);
-        else SDL_Delay(10);  // the event queue failed: do not spin
+        // Asleep until something happens, or for a second: a stop asked for
+        // by a signal does not wake SDL's wait, and is seen at the latest then.
+        if (SDL_WaitEventTimeout(&event, StopCheckMs)) handle(event);
     }
 }
 
