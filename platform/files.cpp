@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,7 +57,17 @@ FileRead readFileNoCase(const std::string& name) {
         dirPart = name.substr(0, slash + 1);
         filePart = name.substr(slash + 1);
     }
-    std::string actual = findNoCase(prefix + dirPart, filePart);
+    // A folder that may not be read hides its files: access denied, not
+    // a file not found.
+    std::string lookIn = prefix + dirPart;
+    if (DIR* dir = opendir(lookIn.empty() ? "." : lookIn.c_str())) {
+        closedir(dir);
+    } else if (errno == EACCES) {
+        result.status = 5;
+        result.path = lookIn + filePart;
+        return result;
+    }
+    std::string actual = findNoCase(lookIn, filePart);
     result.path = prefix + dirPart + (actual.empty() ? filePart : actual);
     if (actual.empty()) {
         result.status = 2;
@@ -161,6 +172,15 @@ std::string readBounded(const std::string& path, std::size_t limit, std::string&
     char chunk[65536];
     std::string reason;
     for (;;) {
+        // A pipe may keep the read waiting: a stop asked for by a signal
+        // that comes just before the read is seen within half a second.
+        if (stopRequested()) {
+            reason = "stopped by a signal";
+            break;
+        }
+        pollfd ready{fd, POLLIN, 0};
+        int polled = ::poll(&ready, 1, 500);
+        if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
         ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR && !stopRequested()) continue;
         if (n < 0) {
@@ -242,8 +262,8 @@ std::string fileIdentity(const std::string& path) {
         return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
     }
     std::error_code ec;
-    std::filesystem::path absolute = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : absolute.string();
+    std::filesystem::path absolute = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    return ec ? path : absolute.lexically_normal().string();
 }
 
 }  // namespace platform

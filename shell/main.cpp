@@ -93,7 +93,7 @@ void refuseSharedFiles(Options& options) {
     std::error_code ec;
     if (!data.empty())
         for (const auto& entry : std::filesystem::directory_iterator(data, ec))
-            input("a picture", entry.path().string());
+            input("a picture of the picture folder", entry.path().string());
 
     const NamedFile outputs[] = {{"the transcript", &options.transcript},
                                  {"the screenshot", &options.screenshot},
