@@ -5,6 +5,7 @@
 #include "core/game_exit.h"
 #include "core/state.h"
 #include "platform/machine.h"
+#include "platform/surface.h"
 
 namespace {
 // Key reads after the keys ran out in a finished game; a loop that keeps
@@ -30,4 +31,43 @@ int readKeyUpper() {
     return key;
 }
 
-void waitKey() { readKeyByte(); }
+namespace {
+
+// The marker: a small white triangle pointing down at the right end of the
+// prompt's row, where no text of the game is ever drawn. It is only drawn
+// over black, so it hides nothing, and black comes back with the key.
+constexpr int MarkerRight = 314, MarkerTop = 156, MarkerRows = 5;
+
+bool markerPlaceFree() {
+    const platform::Surface& s = platform::screen();
+    for (int row = 0; row < MarkerRows; ++row)
+        for (int x = MarkerRight - 8; x <= MarkerRight; ++x)
+            if (s.pixel(x, MarkerTop + row) != 0) return false;
+    return true;
+}
+
+void paintMarker(int colour) {
+    for (int row = 0; row < MarkerRows; ++row)
+        for (int x = MarkerRight - 8 + row; x <= MarkerRight - row; ++x)
+            platform::screen().putPixel(x, MarkerTop + row, colour);
+}
+
+}  // namespace
+
+void waitKey() {
+    platform::machine().beginAnswerWait();
+    bool marked = keyWaitMarker && messageAreaShown && markerPlaceFree();
+    if (marked) paintMarker(3);
+    try {
+        readKeyByte();
+    } catch (...) {
+        if (marked) paintMarker(0);
+        throw;
+    }
+    if (marked) paintMarker(0);
+}
+
+int readAnswerKey() {
+    platform::machine().beginAnswerWait();
+    return readKeyUpper();
+}

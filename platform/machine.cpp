@@ -38,6 +38,12 @@ int Machine::readKey() {
     return key;
 }
 
+void Machine::beginAnswerWait() {
+    if (keys_ || !realClock_) return;
+    serveEvents();
+    dropTypedAhead();
+}
+
 void Machine::delay(int ms) {
     if (ms <= 0) return;
     totalDelayMs_ += ms;

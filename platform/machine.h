@@ -30,6 +30,13 @@ public:
     void delay(int ms);
     long long totalDelayMs() const { return totalDelayMs_; }
 
+    // A wait for one key in the middle of a message, or for the answer to a
+    // question, begins: with a real keyboard and the real clock, the keys
+    // typed before it (while the reply was still printing) are dropped, so
+    // that they do not answer a question the player has not read yet. Key
+    // files, standard input and the virtual clock keep every key.
+    void beginAnswerWait();
+
     virtual void tone(int /*hz*/) {}
     virtual void silence() {}
     virtual void bell() {}
@@ -55,6 +62,9 @@ protected:
     virtual void waitUntil(std::int64_t deadlineMs);
     // A chance to serve window events between key-file keys.
     virtual void serveEvents() {}
+    // Forgets the keyboard's keys typed ahead (only called with a real
+    // keyboard and the real clock).
+    virtual void dropTypedAhead() {}
 
     bool textMode_ = false;
 

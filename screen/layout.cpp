@@ -4,6 +4,7 @@
 
 #include "platform/machine.h"
 #include "platform/surface.h"
+#include "core/keys.h"
 #include "core/state.h"
 #include "core/transcript.h"
 
@@ -19,7 +20,10 @@ void fillCloseDot(int x1, int y1, int x2, int y2, int colour) {
     screen().bar(x1, y1, x2, y2);
 }
 
-void clearScreen() { screen().clear(); }
+void clearScreen() {
+    screen().clear();
+    messageAreaShown = false;
+}
 
 void drawPrompt() {
     screen().setColour(15);
@@ -34,6 +38,7 @@ void drawFixedLayout() {
     screen().rectangle(0, 0, 319, 153);
     screen().rectangle(1, 1, 318, 152);
     screen().rectangle(73, 1, 74, 151);
+    messageAreaShown = true;
     showExits("NSEO");
     screen().setColour(15);
     screen().rectangle(0, 25, 26, 26);

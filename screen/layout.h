@@ -9,6 +9,9 @@ constexpr int LightCyan = 1;
 constexpr int LightMagenta = 2;
 constexpr int White = 3;
 
+// The first row below the picture frame: the prompt and the message lines.
+constexpr int MessageAreaTop = 154;
+
 void drawFixedLayout();
 void showExits(std::string_view letters);
 // Line 1 wipes both message lines first; line 2 prints over line 2.

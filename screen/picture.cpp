@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/surface.h"
+#include "screen/layout.h"
 #include "core/game_exit.h"
 #include "core/keys.h"
 #include "core/state.h"
@@ -30,6 +31,8 @@ void showPicture(std::string_view prefix, std::string_view name, int x, int y) {
     block.resize(std::max(size, block.size()), 0);
     transcript::line("P|" + std::string(name) + "|" + std::to_string(x) + "," + std::to_string(y));
     platform::screen().putImage(x, y, block.data(), size);
+    // A picture over the message area (a title, a closing picture) hides it.
+    if (y + height > MessageAreaTop) messageAreaShown = false;
 }
 
 void showPicture(std::string_view name, int x, int y) { showPicture(picturePrefix, name, x, y); }

@@ -41,13 +41,13 @@ void titleScreens() {
     showPicture("c0100", 0, 0);
     waitKey();
     showPicture("c0110", 0, 0);
-    if (readKeyUpper() == 'A') extraPictures = true;
+    if (readAnswerKey() == 'A') extraPictures = true;
     showPicture("c0120", 0, 0);
     waitKey();
     showPicture("c0130", 0, 0);
     waitKey();
     showPicture("c0140", 0, 0);
-    soundChoice = readKeyUpper() == 'N' ? 'N' : 'O';
+    soundChoice = readAnswerKey() == 'N' ? 'N' : 'O';
 }
 }  // namespace
 

@@ -197,6 +197,7 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
     resetGameState();
     refuseSharedFiles(options);
     if (!options.usage.empty()) usageFailure(options.usage);
+    keyWaitMarker = !options.noMarker;
     transcriptTried = true;
     checkOutputs(options);
 

@@ -56,6 +56,8 @@ const OptionRow optionRows[] = {
     {"--start-state", "FILE", "testing aid: start from the variables in FILE, titles skipped",
      [](Options& o, const std::string& v) { o.startState = v; return std::string(); }},
     {"--seed", "N", "seed the random numbers with N", takeSeed},
+    {"--no-marker", nullptr, "no marker while the game waits for a key",
+     [](Options& o, const std::string&) { o.noMarker = true; return std::string(); }},
 };
 
 void printHelp() {

@@ -15,6 +15,7 @@ struct Options {
     std::string screenshot;
     std::string state;
     std::string startState;
+    bool noMarker = false;  // no marker while a key is awaited
     bool seedGiven = false;
     std::uint32_t seed = 0;
     // Each front end's own options, as given, by the front end's name.

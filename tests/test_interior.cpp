@@ -254,11 +254,14 @@ TEST(Hut, LeavingEmptyHandedKeepsThePhialsAndTheRedOneIsDeadly) {
     EXPECT_FALSE(left.flag("phialsGone"));
 
     // Drinking the blue philtre is touching a phial: they vanish, the
-    // language stays.
-    PlayResult drunk = playFrom(R"({"currentRoom":49})", "BOIRE BLEU\nQUITTER CASE\n\nSALUER TAMANGO\n\n");
+    // language stays, and leaving without the opaque phial's secret is a
+    // chance lost for good, which the player is told at once.
+    PlayResult drunk = playFrom(R"({"currentRoom":49})", "BOIRE BLEU\nQUITTER CASE\n\n\nSALUER TAMANGO\n\n");
     EXPECT_EQ(drunk.status, 99) << drunk.dump();
     EXPECT_TRUE(drunk.inOrder({">BOIRE BLEU", "1|CE PHILTRE VOUS PERMET DE CONNAITRE...", ">QUITTER CASE",
-                               "1|LES PHILTRES NE SONT MAGIQUES", "2|QUE DANS LA CASE...", "@ROOM 57", "@ROOM 49",
+                               "1|LES PHILTRES NE SONT MAGIQUES", "2|QUE DANS LA CASE...",
+                               "1|UN PRESSENTIMENT VOUS SAISIT : VOUS", "2|AVEZ LAISSE PASSER VOTRE CHANCE...",
+                               "@ROOM 57", "@ROOM 49",
                                "1|VOUS AVEZ DEJA TOUCHE AUX FIOLES..."}))
         << drunk.dump();
     EXPECT_TRUE(drunk.flag("phialsGone"));

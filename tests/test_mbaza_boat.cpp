@@ -92,7 +92,7 @@ TEST(Port, EngineAndMooringOnBoard) {
         // Back with the engine still running: the tank counts as used.
         "@ROOM 34", "P|p4310|103,67", "P|p4330|131,3", "P|p4350|284,123"}))
         << r.dump();
-    EXPECT_EQ(after(r, ">DEMARRER MOTEUR"), "P|p4330|131,3");
+    EXPECT_EQ(after(r, ">DEMARRER MOTEUR"), "1|TEUF...TEUF...TEUF...");
     EXPECT_TRUE(r.flag("boatAtPort"));
     EXPECT_TRUE(r.flag("engineRunning"));
     EXPECT_FALSE(r.flag("boatUntied"));

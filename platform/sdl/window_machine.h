@@ -61,6 +61,7 @@ protected:
     int waitKeyboardKey() override;
     void waitUntil(std::int64_t deadlineMs) override;
     void serveEvents() override;
+    void dropTypedAhead() override { keys_.clear(); }
 
 private:
     void drainEvents();

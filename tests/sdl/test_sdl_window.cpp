@@ -73,6 +73,19 @@ TEST(SdlWindow, KeysTypedDuringADelayAreKeptInOrder) {
     EXPECT_EQ(readKeys(*m, 5), (std::vector<int>{'p', 'r', 0, 60, 'i'}));
 }
 
+TEST(SdlWindow, AQuestionIgnoresKeysTypedBeforeItOnlyWithTheRealClock) {
+    for (bool realClock : {true, false}) {
+        auto m = dummyWindow(realClock);
+        ASSERT_TRUE(m);
+        pushText("o");  // typed while the reply was still printing
+        m->delay(15);
+        m->beginAnswerWait();
+        pushText("n");
+        std::vector<int> expected = realClock ? std::vector<int>{'n'} : std::vector<int>{'o', 'n'};
+        EXPECT_EQ(readKeys(*m, expected.size()), expected) << (realClock ? "real clock" : "virtual clock");
+    }
+}
+
 TEST(SdlWindow, WithAKeyFileTheWindowServesEventsButTypesNothing) {
     auto file = std::make_unique<platform::KeyFileSource>();
     file->events.push_back(platform::KeyEvent{65, {}});

@@ -180,7 +180,7 @@ bool sortPass() {
         if (!holds(item)) continue;
         asked = true;
         printLine(1, item.question);
-        sortKey = static_cast<char>(readKeyUpper());
+        sortKey = static_cast<char>(readAnswerKey());
         if (sortKey == 'O')
             keep(item);
         else

@@ -84,6 +84,7 @@ void pressCoinReturn() {
         printLine(2, "LE VOTRE RESTE DANS LE MONNAYEUR...");
     } else {
         refundToken();
+        printLine(1, "CLING ! VOTRE JETON VOUS EST RENDU...");
     }
 }
 

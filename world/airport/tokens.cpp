@@ -22,6 +22,8 @@ void refundToken() {
 bool payToken() {
     if (tokenCount == 0) {
         printLine(1, "VOUS N'EN AVEZ PAS...");
+        // Nothing else says where a third token comes from.
+        printLine(2, "TANTE LEOPOLDINE EN A TOUJOURS...");
         return false;
     }
     useToken();

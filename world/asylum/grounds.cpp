@@ -126,7 +126,10 @@ bool greenhouseCommand() {
         return true;
     }
     if (commandText == "LIRE TELEGRAMME") {
-        if (!telegramSeen) {
+        if (!telegramSeen && telegramTreeShown) {
+            // The tree is full of them: one must be picked out first.
+            printLine(1, "REGARDEZ D'ABORD LES TELEGRAMMES...");
+        } else if (!telegramSeen) {
             printLine(1, "QUEL TELEGRAMME ?");
         } else if (hasGlasses) {
             printLine(1, "CITOYEN BORIVEL / STOP");
@@ -171,6 +174,8 @@ bool meadowCommand() {
             printLine(1, "QUEL ARROSOIR... ?");
         } else if (wateringCanEmpty) {
             printLine(1, "LAISSEZ-EN UN PEU POUR LA VACHE !");
+            // The joke sounds like a refusal: the can is full all the same.
+            printLine(2, "VOTRE ARROSOIR EST PLEIN...");
             wateringCanEmpty = false;
         } else {
             printLine(1, "IL VA DEBORDER...");

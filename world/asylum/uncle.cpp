@@ -214,8 +214,18 @@ bool uncleRoomCommand() {
     };
     if (madmanCommand() || wardrobeCommand() || chestCommand()) return true;
     if (tryMove("N", 56) || tryMove("S", 43)) return true;
+    // The bed is where the madmen's hat lies, while it is there.
+    if (!hasFunnel && tryCommand("VOIR LIT", "UN LIT DE FER, DUR COMME UN CHATIMENT", "UN ENTONNOIR TRAINE DESSUS..."))
+        return true;
     if (tryFlavours(flavours)) return true;
     if (!madmanGone) {
+        // Talking to him is what the hint asks; he wants an equal.
+        if ((verbWord == "PARLER" || verbWord == "DEMANDER") &&
+            (nounWord.empty() || nounWord == "FOU" || nounWord == "CHEF")) {
+            printLine(1, "IL NE PARLE QU'A SES SEMBLABLES...");
+            printLine(2, "VOUS AVEZ L'AIR BIEN TROP NORMAL !");
+            return true;
+        }
         if (tryCommand("SALUER FOU", "SALUT ! T'ES UN NOUVEAU ?")) return true;
         if (tryCommand("VOIR FOU", "IL A UNE CLE AUTOUR DU COU...")) return true;
     }

@@ -5,6 +5,9 @@
 
 namespace {
 
+// Once the chest is empty, the hall points the way home.
+constexpr const char* TreasureTakenHint = "IL NE RESTE PLUS QU'A RENTRER...";
+
 const char* const Formula = "ZnS + 3/2 O2  ->  ZnO + S O2...";
 
 const Flavour hallRows[] = {
@@ -121,6 +124,7 @@ void takeTreasure() {
         showPicture("i6203", 50, 110);
         chestEmptied = true;
         hasTreasure = true;
+        hintText = TreasureTakenHint;
     }
 }
 
@@ -198,7 +202,7 @@ void room27() {
     showExits("S");
     printLine(1, "VOUS ETES DANS UNE VASTE SALLE...");
     commandText = "";
-    hintText = "LE TRESOR EST A VOTRE PORTEE...";
+    hintText = chestEmptied ? TreasureTakenHint : "LE TRESOR EST A VOTRE PORTEE...";
     while (stillIn(27)) {
         readCommand();
         if (commandText.empty() || gameOver) continue;

@@ -184,6 +184,13 @@ void leaveHut() {
         printLine(2, "QUE DANS LA CASE...");
         eraseIcon(28, 3, 50, 32);
         phialsGone = true;
+        if (!speaksAnimalLanguage || !blackPhialBroken) {
+            // A point of no return: without the language and the cloth of
+            // the opaque phial, the road ends further on.
+            waitKey();
+            printLine(1, "UN PRESSENTIMENT VOUS SAISIT : VOUS");
+            printLine(2, "AVEZ LAISSE PASSER VOTRE CHANCE...");
+        }
     }
     waitKey();
     currentRoom = 57;

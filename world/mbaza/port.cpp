@@ -47,7 +47,7 @@ const BoatCommand portBoat[] = {
     {{"DEMARRER BATEAU", "DEMARRER MOTEUR"},
      {{[] { return !boatAtPort; }, "JE NE VOIS PAS DE BATEAU..."},
       {[] { return !onBoard; }, "IL N'EST PAS TELECOMMANDE..."},
-      {nullptr, "", "",
+      {nullptr, "TEUF...TEUF...TEUF...", "",
        [] {
            showPicture("p4330", 131, 3);
            engineRunning = true;

@@ -145,6 +145,8 @@ const BoatCommand makinaBoat[] = {
            showExits("");
            ashoreAtMakina = false;
            onBoard = true;
+           // With the treasure, the way home: the river runs down to MBAZA.
+           if (hasTreasure) printLine(2, "LE FLEUVE DESCEND VERS MBAZA...");
        }},
       {nullptr, "COMMENT FAIRE ?"}}},
     {{"DESCENDRE FLEUVE"},

@@ -79,6 +79,10 @@ bool auntGifts() {
             tokenCount = 2;
             printLine(1, "JE LE RETIENDRAI SUR TON HERITAGE...");
         }
+    } else if (commandText == "DEMANDER ARGENT") {
+        // Nothing else in the game leads from her money to the cow's milk.
+        printLine(1, "RIEN POUR RIEN, MON PETIT...");
+        printLine(2, "MAIS POUR DU BON LAIT FRAIS, JE PAIE !");
     } else if (commandText == "DONNER LAIT") {
         if (bottleHoldsMilk) {
             showItem("bouteille_vide");

@@ -92,6 +92,13 @@ void punishWrongAnswer(Stay& stay) {
     fillSolid(0, 164, 319, 199, Black);
 }
 
+// A word of patience that an earlier stay already used.
+bool usedPatienceBefore() {
+    for (int stage = 0; stage < padStage && stage < 9; ++stage)
+        if (verbWord == patienceVerbs[stage]) return true;
+    return false;
+}
+
 void keepForObservation() {
     printLine(1, "ENCORE VOUS !");
     waitKey();
@@ -135,8 +142,14 @@ void room23() {
         } else if (verbWord == patienceVerbs[padStage]) {
             showPicture("p2810", 139, 33);
             printLine(1, "UN PSY VIENT TESTER VOS FACULTES...");
+            // The next line typed is the answer: a player must know it.
+            printLine(2, "REPONDEZ-LUI D'UN SEUL MOT...");
             ++padStage;
             askRiddle(stay);
+        } else if (usedPatienceBefore()) {
+            // The word that worked last time: the psychiatrist wants another.
+            printLine(1, "VOUS L'AVEZ DEJA FAIT... LE PSY AIME");
+            printLine(2, "QU'ON LUI MONTRE SA PATIENCE AUTREMENT.");
         } else {
             replyUnknown();
         }

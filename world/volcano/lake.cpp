@@ -62,6 +62,7 @@ void room16() {
         readCommand();
         if (commandText.empty() || gameOver) continue;
         if (tryMove("E", 26)) continue;
+        if (cagesOpened && tryCommand("VOIR PRISON", "ELLES SONT OUVERTES ET VIDES A PRESENT...")) continue;
         if (tryFlavours(rows)) continue;
         if (commandText == "OUVRIR PRISON" || commandText == "LIBERER ANIMAUX") {
             if (cagesOpened) {
