@@ -1,20 +1,12 @@
-// The program's entry: options, the machine (window or headless), the game,
-// and on every exit the transcript's last line, the state file and the
-// screenshot.
-#include <unistd.h>
-
+// The program's entry: options, the files checked, the machine (window or
+// headless), the game, and on every exit the transcript's last line, the
+// state file and the screenshot.
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "parser/globals.h"
 #include "platform/files.h"
@@ -24,154 +16,16 @@
 #include "platform/png_io.h"
 #include "platform/random.h"
 #include "platform/stop.h"
-#include "platform/surface.h"
 #include "shell/game.h"
 #include "shell/options.h"
+#include "shell/run_files.h"
 #include "core/state.h"
-#include "core/transcript.h"
 
 
 namespace {
 
-// What an input may hold at most. A key file of this size types for days;
-// a state file takes a few kilobytes.
-constexpr std::size_t KeyFileLimit = 16u << 20;
-constexpr std::size_t StartStateLimit = 64u << 10;
 // The fake DOS prompt reads lines of at most this many characters.
 constexpr std::size_t PassphraseLimit = 255;
-
-std::string executableFolder() {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    std::string path(buf, static_cast<std::size_t>(n));
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
-std::string findDataFolder(std::string& searched) {
-    const std::string candidates[] = {".", executableFolder() + "/pictures", BORIVEL_INSTALL_PICTURES};
-    for (const std::string& folder : candidates) {
-        searched += (searched.empty() ? "" : ", ") + folder;
-        if (!platform::findNoCase(folder, "c0100.cds").empty()) return folder;
-    }
-    return {};
-}
-
-platform::IndexedImage screenImage() {
-    platform::IndexedImage image;
-    image.width = platform::ScreenWidth;
-    image.height = platform::ScreenHeight;
-    image.pixels.assign(platform::screen().pixels(), platform::screen().pixels() + platform::ScreenWidth * platform::ScreenHeight);
-    return image;
-}
-
-// A failure found before the game runs: status 64, one line naming the cause.
-[[noreturn]] void usageFailure(const std::string& message) {
-    throw GameExit{64, "error 64", "borivel: " + message + " (try --help)"};
-}
-
-// The files a run reads and writes, by what they are for.
-struct NamedFile {
-    const char* what;
-    const std::string* path;
-};
-
-// An output that is the same file as an input, or as another output, would
-// destroy it (a transcript opened on the key file empties it before it is
-// read): refused before anything is opened, and then nothing is written.
-void refuseSharedFiles(Options& options) {
-    std::vector<std::pair<std::string, std::string>> inputs;  // identity, description
-    auto input = [&](const char* what, const std::string& path) {
-        std::string id = path.empty() || path == "-" ? "" : platform::fileIdentity(path);
-        if (!id.empty()) inputs.emplace_back(id, std::string(what) + " '" + path + "'");
-    };
-    if (options.keysGiven) input("the key file", options.keys);
-    input("the start state", options.startState);
-    std::string searched;
-    std::string data = options.data.empty() ? findDataFolder(searched) : options.data;
-    std::error_code ec;
-    if (!data.empty())
-        for (const auto& entry : std::filesystem::directory_iterator(data, ec))
-            input("a picture of the picture folder", entry.path().string());
-
-    const NamedFile outputs[] = {{"the transcript", &options.transcript},
-                                 {"the screenshot", &options.screenshot},
-                                 {"the state file", &options.state}};
-    std::string clash;
-    for (std::size_t i = 0; i < std::size(outputs) && clash.empty(); ++i) {
-        const std::string& path = *outputs[i].path;
-        if (path.empty()) continue;
-        std::string id = platform::fileIdentity(path);
-        if (id.empty()) continue;
-        std::string what = std::string(outputs[i].what) + " '" + path + "'";
-        for (const auto& [inputId, description] : inputs)
-            if (id == inputId && clash.empty()) clash = what + " is " + description;
-        for (std::size_t j = i + 1; j < std::size(outputs) && clash.empty(); ++j)
-            if (!outputs[j].path->empty() && platform::fileIdentity(*outputs[j].path) == id)
-                clash = what + " is also " + outputs[j].what;
-    }
-    if (clash.empty()) return;
-    options.transcript.clear();
-    options.screenshot.clear();
-    options.state.clear();
-    usageFailure(clash + ": each output needs a file of its own");
-}
-
-// Every output is checked before the game starts, so that a long session
-// never ends in a file that cannot be written; one that fails is dropped, so
-// that the exit does not try it again.
-void checkOutputs(Options& options) {
-    if (!options.transcript.empty() && !transcript::open(options.transcript)) {
-        std::string path = options.transcript, reason = std::strerror(errno);
-        options.transcript.clear();
-        usageFailure("cannot write the transcript '" + path + "': " + reason);
-    }
-    for (std::string* out : {&options.screenshot, &options.state}) {
-        if (out->empty()) continue;
-        std::string error = platform::checkReplaceable(*out);
-        if (error.empty()) continue;
-        std::string path = *out;
-        out->clear();
-        usageFailure("cannot write '" + path + "': " + error);
-    }
-}
-
-// An input read whole, within its limit; a failure is a usage error.
-std::string readInput(const char* what, const std::string& path, std::size_t limit) {
-    std::string text;
-    std::string error = platform::readBounded(path, limit, text);
-    if (platform::stopRequested()) throw platform::WindowClosed{};
-    if (!error.empty()) usageFailure("cannot read " + std::string(what) + " '" + path + "': " + error);
-    return text;
-}
-
-// What every run leaves behind, whatever its status: the transcript's END
-// line, the state file and the screenshot. A file that cannot be written
-// says so in one line, and a run that had not failed then fails with 64.
-void writeExitFiles(const Options& options, bool transcriptTried, const std::string& reason, long long delayMs,
-                    int& status) {
-    auto failed = [&](const std::string& message) {
-        std::cerr << message << "\n";
-        if (status == 0) status = 64;
-    };
-    try {
-        if (!transcriptTried && !options.transcript.empty() && !transcript::open(options.transcript))
-            failed("borivel: cannot write the transcript '" + options.transcript + "': " + std::strerror(errno));
-        transcript::line("END|" + reason + "|" + std::to_string(delayMs));
-        if (!transcript::close()) failed("borivel: cannot write the transcript '" + options.transcript + "'");
-    } catch (const GameExit& e) {
-        failed(e.message);
-    }
-    if (!options.state.empty()) {
-        std::string error = platform::writeReplacing(options.state, gameStateJson());
-        if (!error.empty()) failed("borivel: cannot write the state file '" + options.state + "': " + error);
-    }
-    if (!options.screenshot.empty()) {
-        std::string error = platform::writePng(options.screenshot, screenImage());
-        if (!error.empty()) failed("borivel: " + error);
-    }
-}
 
 // A passphrase that cannot be typed at the prompt would keep the player
 // there for good: such a setting is refused and the default word kept.
