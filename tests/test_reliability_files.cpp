@@ -363,7 +363,9 @@ TEST(ReliabilityFiles, EveryFileFailureHasItsStatusItsLineAndWhatIsLeft) {
             EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
             EXPECT_NE(errors.find(c.line), std::string::npos) << errors;
         }
-        if (c.left) EXPECT_EQ(c.left(dir), "");
+        if (c.left) {
+            EXPECT_EQ(c.left(dir), "");
+        }
         if (!c.teardown.empty()) std::system(("cd '" + dir + "' && " + c.teardown).c_str());
     }
 }
