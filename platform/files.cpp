@@ -94,10 +94,6 @@ FileRead readFileNoCase(const std::string& name) {
     return result;
 }
 
-}  // namespace platform
-
-namespace platform {
-
 namespace {
 
 std::string reasonOf(int error) { return std::strerror(error); }

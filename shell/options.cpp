@@ -14,7 +14,9 @@ const char* const Usage =
     "A graphical text adventure in French. With no options: the full game in a window.\n"
     "\n";
 
-const char* const Settings = "\nSetting: BORIVEL_PASSPHRASE, the word that ends the fake DOS prompt.\n";
+const char* const Settings =
+    "\nSettings: BORIVEL_PASSPHRASE, the word that ends the fake DOS prompt;\n"
+    "BORIVEL_VERBOSE, the sound and display libraries' own messages on standard error.\n";
 
 // One option of the game (the front ends' own come from their table).
 struct OptionRow {
