@@ -280,8 +280,12 @@ TEST(ReliabilityFiles, EveryFileFailureHasItsStatusItsLineAndWhatIsLeft) {
          "BORIVEL_PASSPHRASE is refused (it holds a control character)", saw("t.txt", "C>ZEPHUKI")},
 
         // One line means one: the libraries' own words stay off standard error.
+        // (The display library keeps a block of its own for good when it
+        // finds no display: the sanitizer build is told not to count it.)
         {"no display", nothing,
-         "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER DISPLAY=:987 {B} --data {P} --keys quit.keys", 1,
+         "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER DISPLAY=:987 ASAN_OPTIONS=detect_leaks=0 "
+         "{B} --data {P} --keys quit.keys",
+         1,
          "the graphics could not be started", nullptr},
         {"no sound device", files({{"sound.keys", "x\\\nx\\\nx\\\nx\\\nO\\\nQUITTER JEU\n\n"}}),
          "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa {B} --data {P} --keys sound.keys --clock virtual",
