@@ -37,10 +37,12 @@ const std::string& folder() {
         fs::create_symlink(d + "/out-a", d + "/link-out-a", ec);
         static const std::string removeAtExit = d;
         std::atexit([] { std::error_code ignored; fs::remove_all(removeAtExit, ignored); });
-        // No key comes from the terminal.
+        // No key comes from the terminal, and a file named by a relative
+        // path is made here, not where the fuzzer was started.
         int null = open("/dev/null", O_RDONLY);
         dup2(null, 0);
         close(null);
+        FUZZ_CHECK(chdir(d.c_str()) == 0, "cannot enter " + d);
         return d;
     }();
     return dir;
@@ -102,8 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int count = 0;
     for (const std::string& line : split(parts[0], "\n")) {
         if (++count > 16) break;
-        // These print and leave the process.
-        if (line == "--help" || line == "--version") continue;
+        // These print and leave the process; a path of the fuzzer's own
+        // could write anywhere on the machine: only the files above are named.
+        if (line == "--help" || line == "--version" || line.find('/') != std::string::npos) continue;
         std::string arg = line.size() == 2 && line[0] == '%' && !token(line[1]).empty() ? token(line[1]) : line;
         data_ = data_ || arg == "--data";
         keysGiven = keysGiven || arg == "--keys";

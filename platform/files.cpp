@@ -122,21 +122,24 @@ bool writtenInPlace(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
-// The file that replacing path replaces: a link's target, not the link.
-std::string replacedFile(const std::string& path) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        std::error_code ec;
-        std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-        if (!ec) return target.string();
-    }
-    return path;
-}
-
 std::string folderOf(const std::string& path) {
     auto slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file that replacing path replaces: a link's target (one that does not
+// exist yet included), not the link.
+std::string replacedFile(const std::string& path) {
+    std::string target = path;
+    struct stat info {};
+    for (int hops = 0; hops < 16 && lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode); ++hops) {
+        std::error_code ec;
+        std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) break;
+        target = next.is_absolute() ? next.string() : folderOf(target) + "/" + next.string();
+    }
+    return target;
 }
 
 // A new file beside path, open for writing; -1 with errno set on a failure.

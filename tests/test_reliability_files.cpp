@@ -209,6 +209,15 @@ TEST(ReliabilityFiles, EveryFileFailureHasItsStatusItsLineAndWhatIsLeft) {
          Headless + " --state s.json --screenshot s.png", 0, "",
          all({wholeState("s.json"), holds("kept.json", "older"), wholeScreenshot("s.png"),
               only({"quit.keys", "s.json", "kept.json", "s.png"})})},
+        {"a state file through a link to a file not made yet",
+         [](const std::string& dir) {
+             fs::create_symlink("made.json", dir + "/s.json");
+             return true;
+         },
+         Headless + " --state s.json", 0, "",
+         [](const std::string& dir) {
+             return fs::is_symlink(dir + "/s.json") ? wholeState("made.json")(dir) : "the link was replaced";
+         }},
         {"a state file on standard output is written in place", nothing, Headless + " --state /dev/stdout", 0, "",
          printed("{\n  \"currentRoom\"")},
 
