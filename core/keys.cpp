@@ -54,18 +54,22 @@ void paintMarker(int colour) {
 
 }  // namespace
 
-void waitKey() {
+int waitKeyByte() {
     platform::machine().beginAnswerWait();
     bool marked = keyWaitMarker && messageAreaShown && markerPlaceFree();
     if (marked) paintMarker(3);
+    int key = 0;
     try {
-        readKeyByte();
+        key = readKeyByte();
     } catch (...) {
         if (marked) paintMarker(0);
         throw;
     }
     if (marked) paintMarker(0);
+    return key;
 }
+
+void waitKey() { waitKeyByte(); }
 
 int readAnswerKey() {
     platform::machine().beginAnswerWait();

@@ -4,6 +4,8 @@
 // Waits for one key and discards it: the "press a key" in the middle of a
 // message. While the message area is on screen a small marker says so.
 void waitKey();
+// The same wait, giving back the key.
+int waitKeyByte();
 // Reads the answer to a question (O/N): keys typed ahead of it do not count.
 int readAnswerKey();
 // Reads one key byte (blocking); the game ends when the key file runs out

@@ -7,6 +7,7 @@
 #include "platform/surface.h"
 #include "screen/layout.h"
 #include "core/game_exit.h"
+#include "core/game_menu.h"
 #include "core/keys.h"
 #include "core/state.h"
 #include "core/transcript.h"
@@ -38,6 +39,15 @@ void lineEditor() {
             screen().moveTo(x, y);
         }
         key = readKeyUpper();
+        // Esc opens the game menu and leaves the line as it was; not while
+        // a riddle waits for its answer.
+        if (key == 27 && openGameMenu && !riddleWaiting()) {
+            int x = screen().x(), y = screen().y();
+            openGameMenu(MenuFrom::Prompt);
+            screen().moveTo(x, y);
+            screen().setColour(15);
+            continue;
+        }
         if (!started) {
             // The first key of a line clears the prompt and the last answers.
             screen().setFill(platform::FillStyle::Solid, Black);
@@ -77,6 +87,8 @@ void lineEditor() {
 
 void readCommand() {
     typedLine.clear();
+    if (reachedPrompt) reachedPrompt();
     lineEditor();
+    if (leftPrompt) leftPrompt();
     parseCommand();
 }

@@ -32,8 +32,8 @@ void answer(std::string_view line1, std::string_view line2 = "") {
     commandText.clear();
 }
 
-bool isHomeRoom(int room) { return room == 18 || room == 54 || room == 44; }
-bool isLetterRoom(int room) { return room == 29 || room == 35 || room == 41; }
+bool isHomeRoom(int room) { return room == Office || room == Vestibule || room == LivingRoom; }
+bool isLetterRoom(int room) { return room == LetterFirstPage || room == LetterSecondPage || room == Annex; }
 
 // Shows a full-size picture over the room's until a key, then puts the room back.
 void showOverRoom(const char* picture) {
@@ -86,11 +86,6 @@ std::string consoleReadLine() {
 
 }  // namespace
 
-void drawCandleFlame(int colour) {
-    static const int flame[7][2] = {{25, 130}, {25, 128}, {23, 129}, {27, 131}, {27, 129}, {24, 131}, {26, 132}};
-    for (const auto& p : flame) screen().putPixel(p[0], p[1], colour);
-}
-
 // The setting is compared as the typed line is, folded to plain capitals,
 // so that a word given in lower case or with accents can still be typed.
 // A word with no character that can be typed keeps the default.
@@ -124,7 +119,7 @@ void fakeDosPrompt() {
 }
 
 void candleOn() {
-    bool roomUsesLight = currentRoom == 41 || currentRoom == 53;
+    bool roomUsesLight = currentRoom == Annex || currentRoom == DarkCellar;
     if (!roomUsesLight) commandText.clear();
     if (hasCandle && hasMatches) {
         candleLit = true;
@@ -136,7 +131,7 @@ void candleOn() {
 }
 
 void candleOff() {
-    bool roomUsesLight = currentRoom == 41 || currentRoom == 53;
+    bool roomUsesLight = currentRoom == Annex || currentRoom == DarkCellar;
     if (!roomUsesLight) commandText.clear();
     if (candleLit) {
         drawCandleFlame(LightMagenta);
@@ -167,12 +162,12 @@ void globalCommands() {
             printLine(2, "UNE PETITE CLE...");
             hasSmallKey = true;
             hasTalisman = false;
-            eraseIcon(52, 75, 70, 101);
+            eraseIcon(Talisman);
             commandText.clear();
         }
     }
 
-    if ((commandText == "ARRETER JEU" || commandText == "QUITTER JEU") && currentRoom != 55) {
+    if ((commandText == "ARRETER JEU" || commandText == "QUITTER JEU") && currentRoom != PunishmentRoom) {
         if (extraPictures) {
             showPicture("C0150", 75, 2);
             waitKey();
@@ -185,7 +180,7 @@ void globalCommands() {
     if (commandText == "ALLER ASPIRATEUR") answer("IL EST EN PANNE");
 
     if ((commandText == "ACHETER JETON" || commandText == "DEMANDER JETON" || commandText == "CHERCHER JETON") &&
-        currentRoom != 58)
+        currentRoom != AuntHouse)
         answer("ALLEZ LA TAPER...");
 
     if (commandText == "LIRE ADRESSE" && hasLetter) {
@@ -198,7 +193,7 @@ void globalCommands() {
     }
 
     if (commandText == "LIRE LETTRE") {
-        if (envelopeOpened && !isHomeRoom(currentRoom) && currentRoom != 59 && !isLetterRoom(currentRoom))
+        if (envelopeOpened && !isHomeRoom(currentRoom) && currentRoom != UncleHouse && !isLetterRoom(currentRoom))
             answer("JE LIRAI A MON AISE A LA MAISON...");
         else if (!hasGlasses)
             answer("VOUS N'AVEZ PAS VOS LUNETTES...");
@@ -235,9 +230,7 @@ void globalCommands() {
     if (commandText == "DECOUDRE DOUBLURE") {
         if (hasJacket && !hasPermit) {
             answer("VOUS PRENEZ LE PAPIER...");
-            ++objectCount;
-            hasPermit = true;
-            showItem("permis");
+            take(Permit, hasPermit);
         } else if (hasJacket) {
             // The paper has already been taken: it must not be counted twice.
             answer("LA DOUBLURE EST DEJA DECOUSUE...");
@@ -263,7 +256,7 @@ void globalCommands() {
         } else if (bottleHoldsAlcohol) {
             answer("ON NE GASPILLE PAS L'ALCOOL, NON MAIS !");
         } else if (bottleHoldsMilk) {
-            showItem("bouteille_vide");
+            showIcon(EmptyBottle);
             answer("TOUT CE TRAVAIL POUR RIEN...");
             bottleHoldsMilk = false;
             bottleEmpty = true;
@@ -272,8 +265,8 @@ void globalCommands() {
 
     if (commandText == "BOIRE ALCOOL") {
         if (bottleHoldsAlcohol) {
-            showItem("bouteille_vide");
-            currentRoom = 48;
+            showIcon(EmptyBottle);
+            currentRoom = KnockOutScreen;
             endLine1 = "VOUS AVEZ BU CETTE BOUTEILLE ?";
             endLine2 = "VOUS DELIREZ A PRESENT...";
             bottleEmpty = true;
@@ -298,9 +291,9 @@ void globalCommands() {
     if (commandText == "VOIR VALISE") {
         if (hasSuitcase)
             answer("ELLE EST CADENASSEE...");
-        else if (currentRoom == 54)
+        else if (currentRoom == Vestibule)
             answer("ELLE APPARTIENT A UN DE VOS AMIS...");
-        else if (currentRoom == 0 && corpseInStand)
+        else if (currentRoom == AirportHall && corpseInStand)
             answer("ELLE N'EST PAS A VOUS...");
         else
             answer("OU CA ?");

@@ -5,8 +5,6 @@
 void globalCommands();
 void candleOn();
 void candleOff();
-// The candle's flame, seven pixels over its icon (colour 2 takes it away).
-void drawCandleFlame(int colour);
 void fakeDosPrompt();
 // The word that ends the fake DOS prompt (a setting; "ZEPHUKI" unless changed).
 void setPassphrase(const std::string& word);

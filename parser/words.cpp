@@ -86,12 +86,12 @@ void parseCommand() {
     classifyWords();
     if (!interjectionReply.empty()) {
         if (interjectionReply == "SCENARIO") {
-            if (currentRoom == 55) {
+            if (currentRoom == PunishmentRoom) {
                 printLine(1, "VOUS AGGRAVEZ VOTRE CAS !");
                 printLine(2, "VOUS PLEUREREZ POUR AVOIR DE L'AIDE...");
             } else {
                 previousRoom = currentRoom;
-                currentRoom = 55;
+                currentRoom = PunishmentRoom;
             }
         } else {
             printLine(1, interjectionReply);

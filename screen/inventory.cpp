@@ -1,42 +1,116 @@
 #include "screen/inventory.h"
 
-#include <iterator>
-
+#include "core/state.h"
+#include "platform/surface.h"
 #include "screen/layout.h"
 #include "screen/picture.h"
 
 namespace {
-// Icons of the panel, then the named overlays of the picture area.
-const ItemEntry Items[] = {
-    {"valise", "i0804", 28, 3},        {"allumettes", "i0801", 3, 144},
-    {"lettre", "i0802", 4, 106},       {"annexe", "i0803", 3, 104},
-    {"couteau", "i0701", 55, 130},     {"lunettes", "i0702", 4, 96},
-    {"bougie", "i1201", 18, 130},      {"jeton1", "i1301", 3, 125},
-    {"jeton2", "i1301", 3, 134},       {"passeport", "i1303", 31, 127},
-    {"iarrosoir", "i1901", 23, 95},    {"billet", "i1501", 23, 114},
-    {"corde", "I2303", 55, 105},       {"bouteille_vide", "i2001", 3, 72},
-    {"bouteille_alcool", "i2306", 3, 72}, {"bouteille_lait", "i2002", 3, 72},
-    {"pipe", "i2305", 20, 85},         {"talisman", "i2304", 52, 75},
-    {"entonnoir", "i2301", 32, 78},    {"veste", "i2302", 3, 40},
-    {"permis", "i2307", 55, 53},       {"ticket", "i3201", 19, 73},
-    {"carte", "i2501", 46, 37},        {"plan", "i2502", 3, 28},
-    {"arrosoir", "p1910", 170, 83},    {"pasarrosoir", "P1920", 171, 83},
-    {"stand_cadavre", "p3510", 76, 50}, {"stand_ouvert", "p3520", 76, 50},
-    {"0", "p3430", 124, 25},           {"5", "P3440", 124, 25},
+
+// In the order of a game that takes them one by one, so that the icons that
+// overlap cover each other as they do in play. Each icon is taken away by
+// the bar of its own size.
+const ItemIcon Icons[] = {
+    {Knife, "i0701", 55, 130, {55, 130, 69, 151}, [] { return bool(hasKnife); }},
+    {Glasses, "i0702", 4, 96, {4, 96, 21, 104}, [] { return bool(hasGlasses); }},
+    {Matches, "i0801", 3, 144, {3, 144, 14, 150}, [] { return bool(hasMatches); }},
+    {Letter, "i0802", 4, 106, {4, 106, 20, 126}, [] { return bool(hasLetter); }},
+    // The annex comes out of the envelope: it is not one more object.
+    {AnnexIcon, "i0803", 3, 104, {3, 104, 20, 126}, [] { return bool(hasAnnex); }, false},
+    {Candle, "i1201", 18, 130, {18, 130, 30, 149}, [] { return bool(hasCandle); }},
+    {Passport, "i1303", 31, 127, {31, 127, 51, 150}, [] { return bool(hasPassport); }},
+    {Funnel, "i2301", 32, 78, {32, 78, 53, 94}, [] { return bool(hasFunnel); }},
+    {Jacket, "i2302", 3, 40, {3, 40, 42, 71}, [] { return bool(hasJacket); }},
+    {Permit, "i2307", 55, 53, {55, 53, 71, 75}, [] { return bool(hasPermit); }},
+    {Rope, "I2303", 55, 105, {55, 105, 68, 126}, [] { return bool(hasRope); }},
+    {Talisman, "i2304", 52, 75, {52, 75, 70, 101}, [] { return bool(hasTalisman); }},
+    {Pipe, "i2305", 20, 85, {20, 85, 32, 93}, [] { return bool(hasPipe); }},
+    {EmptyBottle, "i2001", 3, 72, {3, 72, 16, 93},
+     [] { return hasBottle && !bottleHoldsAlcohol && !bottleHoldsMilk; }},
+    {BottleOfAlcohol, "i2306", 3, 72, {3, 72, 16, 93}, [] { return hasBottle && bottleHoldsAlcohol; }},
+    {BottleOfMilk, "i2002", 3, 72, {3, 72, 16, 93}, [] { return hasBottle && bottleHoldsMilk; }},
+    {Plan, "i2502", 3, 28, {3, 28, 23, 40}, [] { return bool(hasPlan); }},
+    {Map, "i2501", 46, 37, {46, 37, 69, 52}, [] { return bool(hasMap); }},
+    {WateringCan, "i1901", 23, 95, {23, 95, 48, 111}, [] { return bool(hasWateringCan); }},
+    {Money, "i1501", 23, 114, {23, 114, 49, 126}, [] { return bool(hasMoney); }},
+    {FirstToken, "i1301", 3, 125, {3, 125, 16, 133}, [] { return tokenCount >= 1; }},
+    {SecondToken, "i1301", 3, 134, {3, 134, 16, 142}, [] { return tokenCount >= 2; }},
+    {Ticket, "i3201", 19, 73, {19, 73, 35, 85}, [] { return bool(hasTicket); }},
+    // The phial's icon goes with its acid, though the phial stays.
+    {AcidPhial, "i6202", 50, 3, {50, 3, 60, 20}, [] { return hasAcidPhial && acidInPhial; }},
+    {TreasureCoins, "i6201", 54, 103, {54, 103, 70, 109}, [] { return bool(hasTreasure); }},
+    {TreasureTape, "i6203", 50, 110, {50, 110, 63, 118}, [] { return bool(hasTreasure); }},
+    {Suitcase, "i0804", 28, 3, {28, 3, 67, 26}, [] { return bool(hasSuitcase); }},
+    {Pendulum, "i1502", 28, 3, {28, 3, 67, 26}, [] { return bool(hasPendulum); }, false},
 };
+
+const ItemEntry Overlays[] = {
+    {"arrosoir", "p1910", 170, 83},      {"pasarrosoir", "P1920", 171, 83},
+    {"stand_cadavre", "p3510", 76, 50},  {"stand_ouvert", "p3520", 76, 50},
+    {"fente_vide", "p3430", 124, 25},    {"fente_jeton", "P3440", 124, 25},
+};
+
 }  // namespace
 
-const ItemEntry* itemTable(int& count) {
-    count = static_cast<int>(std::size(Items));
-    return Items;
+std::span<const ItemIcon> itemIcons() { return Icons; }
+
+const ItemIcon& icon(Item item) {
+    for (const ItemIcon& i : Icons)
+        if (i.item == item) return i;
+    return Icons[0];
+}
+
+void showIcon(Item item) {
+    const ItemIcon& i = icon(item);
+    showPicture(i.picture, i.x, i.y);
+}
+
+void eraseIcon(Item item) {
+    const Box& b = icon(item).erase;
+    eraseIcon(b.x1, b.y1, b.x2, b.y2);
+}
+
+void eraseIcon(int x1, int y1, int x2, int y2) { fillSolid(x1, y1, x2, y2, LightMagenta); }
+
+void take(Item item, bool& flag) {
+    showIcon(item);
+    if (!flag && icon(item).counts) ++objectCount;
+    flag = true;
+}
+
+void drop(Item item, bool& flag) {
+    eraseIcon(item);
+    if (flag && icon(item).counts) --objectCount;
+    flag = false;
+}
+
+void takeBothTokens() {
+    showIcon(FirstToken);
+    showIcon(SecondToken);
+    objectCount += 2 - tokenCount;
+    tokenCount = 2;
+}
+
+void drawCandleFlame(int colour) {
+    static const int flame[7][2] = {{25, 130}, {25, 128}, {23, 129}, {27, 131}, {27, 129}, {24, 131}, {26, 132}};
+    for (const auto& p : flame) platform::screen().putPixel(p[0], p[1], colour);
+}
+
+void redrawPanel() {
+    // The panel's colour around the compass, inside the frame.
+    fillSolid(27, 2, 72, 26, LightMagenta);
+    fillSolid(2, 27, 72, 151, LightMagenta);
+    for (const ItemIcon& i : Icons)
+        if (i.held()) showPicture(i.picture, i.x, i.y);
+    if (hasCandle && candleLit) drawCandleFlame(White);
 }
 
 void showItem(std::string_view name) {
-    for (const ItemEntry& item : Items)
+    for (const ItemEntry& item : Overlays)
         if (name == item.name) {
             showPicture(item.picture, item.x, item.y);
             return;
         }
 }
 
-void eraseIcon(int x1, int y1, int x2, int y2) { fillSolid(x1, y1, x2, y2, LightMagenta); }
+std::span<const ItemEntry> overlayTable() { return Overlays; }

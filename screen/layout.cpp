@@ -7,6 +7,7 @@
 #include "core/keys.h"
 #include "core/state.h"
 #include "core/transcript.h"
+#include "screen/inventory.h"
 
 using platform::screen;
 
@@ -39,6 +40,8 @@ void drawFixedLayout() {
     screen().rectangle(1, 1, 318, 152);
     screen().rectangle(73, 1, 74, 151);
     messageAreaShown = true;
+    // A game started from a state shows the objects that it holds.
+    redrawPanel();
     showExits("NSEO");
     screen().setColour(15);
     screen().rectangle(0, 25, 26, 26);

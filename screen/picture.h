@@ -15,6 +15,10 @@ using cds::PictureBufferSize;
 using cds::PictureError;
 using cds::unpackBlock;
 
+// The corner of the picture area, where every room's background goes.
+constexpr int PictureX = 75;
+constexpr int PictureY = 2;
+
 // Reads prefix + name + ".cds" (any letter case) and puts it at (x, y).
 // A file that cannot be read ends the game with its status.
 void showPicture(std::string_view prefix, std::string_view name, int x, int y);

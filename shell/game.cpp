@@ -11,7 +11,10 @@
 #include "screen/layout.h"
 #include "screen/picture.h"
 #include "core/state.h"
+#include "core/resume.h"
+#include "core/save_file.h"
 #include "core/transcript.h"
+#include "shell/saves.h"
 #include "world/room.h"
 
 
@@ -27,8 +30,11 @@ void startGraphics() {
 }
 
 void runRoom() {
-    fillSolid(0, platform::screen().maxY() - 45, platform::screen().maxX(), platform::screen().maxY(), Black);
-    transcript::line("@ROOM " + std::to_string(currentRoom));
+    // A room come back to at its prompt keeps the screen as it was.
+    if (!resumeAtPrompt) {
+        fillSolid(0, platform::screen().maxY() - 45, platform::screen().maxX(), platform::screen().maxY(), Black);
+        transcript::line("@ROOM " + std::to_string(currentRoom));
+    }
     RoomRoutine routine = roomRoutine(currentRoom);
     if (!routine)
         throw GameExit{98, "error 98", "borivel: room " + std::to_string(currentRoom) + " has no room routine"};
@@ -51,19 +57,58 @@ void titleScreens() {
 }
 }  // namespace
 
-void playGame(bool skipTitles) {
-    startGraphics();
-    if (!skipTitles) titleScreens();
+namespace {
+void beginGame(bool titles) {
+    if (titles) titleScreens();
     clearScreen();
     drawFixedLayout();
-    if (!skipTitles) {
+    if (titles) {
         if (extraPictures) {
             showPicture("c0160", 75, 2);
             waitKey();
         }
         currentRoom = 44;
     }
-    while (!gameOver) runRoom();
+}
+
+// Room after room until the game ends; the menu comes back here to put a
+// prompt back (a load, an undo) or to end the game.
+void playRooms() {
+    while (!gameOver) {
+        try {
+            runRoom();
+        } catch (const saves::BackToPrompt&) {
+            saves::restorePending();
+        } catch (const saves::QuitGame&) {
+            gameOver = true;
+        }
+    }
+}
+}  // namespace
+
+void playGame(const GameStart& start) {
+    startGraphics();
+    bool resumed = false;
+    if (start.from) {
+        saves::restore(*start.from);
+        resumed = true;
+    } else if (start.offerResume) {
+        resumed = saves::offerResume();
+    }
+    bool titles = !start.skipTitles;
+    for (;;) {
+        try {
+            if (!resumed) beginGame(titles);
+            playRooms();
+            break;
+        } catch (const saves::StartAgain&) {
+            resetToStart();
+            saves::forgetHistory();
+            startGraphics();
+            resumed = false;
+            titles = true;
+        }
+    }
     showPicture("c0600", 0, 0);
     waitKey();
     if (gameWon) {

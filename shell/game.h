@@ -3,7 +3,16 @@
 #include "core/game_exit.h"
 #include "core/keys.h"
 
+struct Snapshot;
+
 void startGraphics();
 void runRoom();
+
+struct GameStart {
+    bool skipTitles = false;           // a start state: straight to its room
+    bool offerResume = false;          // ask first whether to go on with slot 0
+    const Snapshot* from = nullptr;    // a loaded save: straight to its prompt
+};
 // The whole game from the title screens to the closing pictures.
-void playGame(bool skipTitles);
+void playGame(const GameStart& start);
+inline void playGame(bool skipTitles) { playGame(GameStart{skipTitles}); }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "parser/globals.h"
@@ -19,7 +20,9 @@
 #include "shell/game.h"
 #include "shell/options.h"
 #include "shell/run_files.h"
+#include "shell/saves.h"
 #include "core/state.h"
+#include "core/transcript.h"
 
 
 namespace {
@@ -43,6 +46,28 @@ void takePassphrase() {
         return;
     }
     setPassphrase(text);
+}
+
+// Saves live only where the player plays by hand in the window, or where
+// --saves puts them: tests and scripts never write into a home folder.
+std::string chooseSaveFolder(const Options& options, const platform::FrontEnd& frontEnd) {
+    if (options.savesGiven) return options.saves;
+    if (frontEnd.option || options.keysGiven || frontEnd.keysFromStandardInput) return {};
+    return saves::defaultFolder();
+}
+
+// --load N (a slot) or --load FILE; a save that cannot be had ends the run.
+Snapshot loadFromCommandLine(const std::string& what) {
+    const bool slot = what.size() == 1 && what[0] >= '0' && what[0] <= '9';
+    if (slot && saves::folder().empty()) usageFailure("--load " + what + " needs a save folder (--saves DIR)");
+    Snapshot snapshot;
+    auto why = slot ? saves::readSlot(what[0] - '0', snapshot) : saves::readFile(what, snapshot);
+    if (why) {
+        const int status = why->kind == SaveRefusal::Missing || why->kind == SaveRefusal::Unreadable ? 2 : 100;
+        throw GameExit{status, "error " + std::to_string(status), "borivel: save '" + what + "': " + why->detail};
+    }
+    transcript::line("M|loaded " + what);
+    return snapshot;
 }
 
 // Everything from the checks of the options to the closing pictures; a
@@ -71,6 +96,8 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
     }
 
     std::string startStateText;
+    if (!options.load.empty() && !options.startState.empty()) usageFailure("--load and --start-state exclude each other");
+    saves::setFolder(chooseSaveFolder(options, frontEnd));
     if (!options.startState.empty())
         startStateText = readInput("the start state", options.startState, StartStateLimit);
     if (options.data.empty()) {
@@ -106,7 +133,15 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
         std::string error = loadGameStateJson(startStateText);
         if (!error.empty()) throw GameExit{64, "error 64", "borivel: start state '" + options.startState + "': " + error};
     }
-    playGame(!options.startState.empty());
+
+    GameStart start;
+    start.skipTitles = !options.startState.empty();
+    std::optional<Snapshot> loaded;
+    if (!options.load.empty()) loaded = loadFromCommandLine(options.load);
+    start.from = loaded ? &*loaded : nullptr;
+    start.offerResume = !saves::folder().empty() && !loaded && options.startState.empty();
+    saves::install();
+    playGame(start);
 }
 
 }  // namespace
@@ -137,6 +172,7 @@ int main(int argc, char** argv) {
         std::cerr << "borivel: out of memory\n";
     }
 
+    saves::gameEnded(gameWon);
     writeExitFiles(options, transcriptTried, reason, machine ? machine->totalDelayMs() : 0, status);
     platform::setMachine(nullptr);
     return status;

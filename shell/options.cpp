@@ -58,6 +58,14 @@ const OptionRow optionRows[] = {
     {"--start-state", "FILE", "testing aid: start from the variables in FILE, titles skipped",
      [](Options& o, const std::string& v) { o.startState = v; return std::string(); }},
     {"--seed", "N", "seed the random numbers with N", takeSeed},
+    {"--saves", "DIR", "the folder of the saved games",
+     [](Options& o, const std::string& v) { o.saves = v; o.savesGiven = true; return std::string(); }},
+    {"--load", "N|FILE", "start from save slot N (0 to 9) or a save file",
+     [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--load takes a slot from 0 to 9 or a file");
+         o.load = v;
+         return std::string();
+     }},
     {"--no-marker", nullptr, "no marker while the game waits for a key",
      [](Options& o, const std::string&) { o.noMarker = true; return std::string(); }},
 };

@@ -15,6 +15,9 @@ struct Options {
     std::string screenshot;
     std::string state;
     std::string startState;
+    std::string saves;               // the save folder; see savesGiven
+    bool savesGiven = false;
+    std::string load;                // a slot digit or a save file, or ""
     bool noMarker = false;  // no marker while a key is awaited
     bool seedGiven = false;
     std::uint32_t seed = 0;

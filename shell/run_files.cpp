@@ -71,12 +71,16 @@ void refuseSharedFiles(Options& options) {
     };
     if (options.keysGiven) input("the key file", options.keys);
     input("the start state", options.startState);
+    bool slot = options.load.size() == 1 && options.load[0] >= '0' && options.load[0] <= '9';
+    if (!slot) input("the save", options.load);
+    auto folder = [&](const char* what, const std::string& path) {
+        std::error_code ec;
+        if (!path.empty())
+            for (const auto& entry : std::filesystem::directory_iterator(path, ec)) input(what, entry.path().string());
+    };
     std::string searched;
-    std::string data = options.data.empty() ? findDataFolder(searched) : options.data;
-    std::error_code ec;
-    if (!data.empty())
-        for (const auto& entry : std::filesystem::directory_iterator(data, ec))
-            input("a picture of the picture folder", entry.path().string());
+    folder("a picture of the picture folder", options.data.empty() ? findDataFolder(searched) : options.data);
+    if (options.savesGiven) folder("a saved game", options.saves);
 
     const NamedFile outputs[] = {{"the transcript", &options.transcript},
                                  {"the screenshot", &options.screenshot},

@@ -159,6 +159,16 @@ int PlayResult::count(std::string_view line) const {
     return n;
 }
 
+int PlayResult::countInPlay(std::string_view line) const {
+    int n = 0;
+    bool playing = false;
+    for (const std::string& l : lines) {
+        playing |= l.rfind("@ROOM", 0) == 0;
+        n += playing && l == line;
+    }
+    return n;
+}
+
 bool PlayResult::inOrder(const std::vector<std::string>& expected) const {
     std::size_t at = 0;
     for (const std::string& l : lines)

@@ -26,6 +26,9 @@ struct PlayResult {
 
     bool saw(std::string_view line) const;
     int count(std::string_view line) const;
+    // The same from the first room on: not the objects that a start state
+    // puts on the panel.
+    int countInPlay(std::string_view line) const;
     // True when the lines appear in this order (others may come between).
     bool inOrder(const std::vector<std::string>& expected) const;
     // The first line starting with prefix, or empty.

@@ -150,7 +150,7 @@ TEST(AirportMachines, TelephoneTrapsWasteTokensAndTheCoinReturnGivesOneBack) {
     // The token wasted on the hook was the second: its icon at row 134 goes.
     EXPECT_GT(notPanel(folder + "/two.png", 3, 134, 16, 142), 0);
     EXPECT_EQ(notPanel(folder + "/one.png", 3, 134, 16, 142), 0);
-    EXPECT_EQ(r.count("P|i1301|3,125"), 1);
+    EXPECT_EQ(r.countInPlay("P|i1301|3,125"), 1);
     EXPECT_EQ(r.number("tokenCount"), 0);
     EXPECT_EQ(r.number("objectCount"), 0);
     EXPECT_FALSE(r.flag("enquiriesLineOpen"));

@@ -21,6 +21,10 @@ const Step steps[] = {
     {"the coin return gives the token back with a line",
      R"({"currentRoom":8,"tokenRefundable":true,"tokenCount":1,"objectCount":1})", "PRESSER BOUTON\n",
      {">PRESSER BOUTON", "P|i1301|3,134", "1|CLING ! VOTRE JETON VOUS EST RENDU..."}},
+    {"hanging up after an unanswered call: the token waits for its button",
+     R"({"currentRoom":8,"handsetLifted":true,"tokenRefundable":true,"tokenCount":1,"objectCount":1})",
+     "RACCROCHER TELEPHONE\nPRESSER BOUTON\n",
+     {"1|CLIC...", "2|UN JETON ATTEND DANS LE MONNAYEUR...", "1|CLING ! VOTRE JETON VOUS EST RENDU..."}},
     {"out of tokens, the aunt is named", R"({"currentRoom":9})", "METTRE JETON\n",
      {">METTRE JETON", "1|VOUS N'EN AVEZ PAS...", "2|TANTE LEOPOLDINE EN A TOUJOURS..."}},
     {"and the aunt gives them", R"({"currentRoom":58})", "DEMANDER JETON\n",
@@ -76,8 +80,9 @@ TEST(FairPlayRoad, EverySuccessAndNudgeIsSaidAndLeadsOn) {
     for (const Step& step : steps) {
         PlayResult r = playFrom(step.state, step.keys);
         EXPECT_TRUE(r.inOrder(step.expected)) << step.what << "\n" << r.dump();
-        if (std::string(step.what).find("before the treasure") != std::string::npos)
+        if (std::string(step.what).find("before the treasure") != std::string::npos) {
             EXPECT_FALSE(r.saw("2|LE FLEUVE DESCEND VERS MBAZA...")) << step.what;
+        }
     }
 }
 

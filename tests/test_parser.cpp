@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -216,9 +217,22 @@ TEST(Vocabulary, TablesKeepTheirShape) {
     }
 }
 
-TEST(RoomTable, EveryNumberButThirtyNineHasARoutine) {
-    for (int room = 0; room <= 62; ++room) EXPECT_EQ(roomRoutine(room) != nullptr, room != 39) << room;
-    EXPECT_EQ(roomRoutine(63), nullptr);
+TEST(RoomTable, EveryPlaceHasOneRoutineAndEveryExitLeadsToOne) {
+    std::set<int> places;
+    for (const RoomEntry& row : roomTable()) {
+        EXPECT_TRUE(row.routine) << int(row.place);
+        EXPECT_TRUE(places.insert(row.place).second) << "twice: " << int(row.place);
+        if (const RoomDescription* room = row.routine.description()) {
+            EXPECT_EQ(room->place, row.place);
+            for (const Exit& exit : room->exits) EXPECT_TRUE(roomRoutine(exit.to)) << int(row.place) << exit.letter;
+        }
+    }
+    // Every number from the first place to the winning room but 39.
+    EXPECT_EQ(places.size(), 62u);
+    EXPECT_EQ(*places.begin(), AirportHall);
+    EXPECT_EQ(*places.rbegin(), PendulumGold);
+    EXPECT_FALSE(places.count(39));
+    EXPECT_FALSE(roomRoutine(PendulumGold + 1));
 }
 
 TEST(GlobalCommands, EveryBranchAnswersWithItsText) {

@@ -82,9 +82,8 @@ std::map<std::string, std::string> namesInCode() {
                 names.emplace(lower(name), fs::relative(e.path(), BORIVEL_SOURCE_DIR).string());
         }
     }
-    int count = 0;
-    const ItemEntry* items = itemTable(count);
-    for (int i = 0; i < count; ++i) names.emplace(lower(items[i].picture), "the item table");
+    for (const ItemIcon& i : itemIcons()) names.emplace(lower(i.picture), "the item table");
+    for (const ItemEntry& i : overlayTable()) names.emplace(lower(i.picture), "the item table");
     return names;
 }
 
@@ -193,9 +192,8 @@ TEST(Pictures, OverlaysAndIconsFitWhereTheGamePutsThem) {
         {"p1210", {111, 41}},  {"p1220", {113, 42}},  {"p1230", {200, 27}},  {"p1310", {212, 72}},
         {"p0825", {85, 80}},   {"p1510", {153, 3}},   {"p1520", {161, 45}},  {"p2810", {139, 33}},
         {"i1301", {257, 57}},  {"i1301", {270, 65}},  {"i1502", {28, 3}},    {"i1503", {28, 3}}};
-    int count = 0;
-    const ItemEntry* items = itemTable(count);
-    for (int i = 0; i < count; ++i) places.emplace(lower(items[i].picture), std::make_pair(items[i].x, items[i].y));
+    for (const ItemIcon& i : itemIcons()) places.emplace(lower(i.picture), std::make_pair(i.x, i.y));
+    for (const ItemEntry& i : overlayTable()) places.emplace(lower(i.picture), std::make_pair(i.x, i.y));
     for (const auto& [name, declared] : declaredPlaces())
         if (name[0] != 'c' && !places.count(name)) places.emplace(name, std::make_pair(declared.x, declared.y));
 

@@ -101,7 +101,7 @@ const StartState Starts[] = {
        "hasPipe": true, "cagesOpened": true, "birdGuides": true, "objectCount": 5})"},
 };
 
-bool realRoom(int room) { return room >= 0 && room <= 62 && room != 39 && roomRoutine(room) != nullptr; }
+bool realRoom(int room) { return room >= 0 && room <= 62 && room != 39 && bool(roomRoutine(room)); }
 
 // The invariants of the game state; empty when they all hold.
 std::string brokenInvariant() {

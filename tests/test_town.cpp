@@ -51,7 +51,7 @@ TEST(Aunt, TokensMakeTwoWhateverThePlayerHeld) {
                             ",\"objectCount\":" + std::to_string(c.tokens) + "}";
         PlayResult run = playIn(state, "DEMANDER JETON\n");
         EXPECT_TRUE(run.saw(c.reply)) << c.tokens << "\n" << run.dump();
-        EXPECT_EQ(run.count("P|i1301|3,125") + run.count("P|i1301|3,134"), c.tokens == 2 ? 0 : 2) << c.tokens;
+        EXPECT_EQ(run.countInPlay("P|i1301|3,125") + run.countInPlay("P|i1301|3,134"), c.tokens == 2 ? 0 : 2) << c.tokens;
         EXPECT_EQ(run.number("tokenCount"), 2);
         EXPECT_EQ(run.number("objectCount"), c.objectsAfter) << c.tokens;
     }

@@ -1,7 +1,8 @@
-#include "world/room.h"
+#include <vector>
 
-#include "world/endings/endings.h"
+#include "core/resume.h"
 #include "world/regions.h"
+#include "world/room.h"
 
 bool tryCommand(std::string_view command, std::string_view reply1, std::string_view reply2) {
     if (commandText != command) return false;
@@ -10,28 +11,94 @@ bool tryCommand(std::string_view command, std::string_view reply1, std::string_v
     return true;
 }
 
-bool tryMove(std::string_view letters, int room) {
+bool tryMove(std::string_view letters, Place room) {
     if (commandText != letters) return false;
-    if (letters == "N" || letters == "S" || letters == "O" || letters == "E") currentRoom = static_cast<Byte>(room);
+    currentRoom = room;
     return true;
 }
 
-void sendToEndScreen(int screen, std::string_view line1, std::string_view line2) {
+bool tryFlavours(std::span<const Flavour> rows) {
+    for (const Flavour& row : rows)
+        if (tryCommand(row.command, row.reply1, row.reply2)) return true;
+    return false;
+}
+
+void sendToEndScreen(Place screen, std::string_view line1, std::string_view line2) {
     endLine1 = line1;
     endLine2 = line2;
-    currentRoom = static_cast<Byte>(screen);
+    currentRoom = screen;
+}
+
+bool resumingAtPrompt() {
+    if (!resumeAtPrompt) return false;
+    resumeAtPrompt = false;
+    return true;
+}
+
+std::string shownExits(std::span<const Exit> exits) {
+    std::string letters;
+    for (const Exit& exit : exits)
+        if (!exit.shown || exit.shown()) letters += exit.letter;
+    return letters;
+}
+
+void enterRoom(const RoomDescription& room) {
+    if (room.background) showPicture(room.background, PictureX, PictureY);
+    if (room.overlays) room.overlays();
+    showExits(shownExits(room.exits));
+    if (room.greet) {
+        room.greet();
+    } else {
+        printLine(1, room.greeting1);
+        if (*room.greeting2) printLine(2, room.greeting2);
+    }
+    commandText = "";
+    if (room.hint) hintText = room.hint;
+    if (room.chooseHint && !room.hintEachCommand) room.chooseHint();
+    if (room.entered) room.entered();
+}
+
+namespace {
+
+// A direction among the room's exits: the move, or the door's own answer.
+bool tryExits(std::span<const Exit> exits) {
+    for (const Exit& exit : exits) {
+        if (commandText.size() != 1 || commandText[0] != exit.letter) continue;
+        if (!exit.opens || exit.opens()) currentRoom = exit.to;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void runRoom(const RoomDescription& room) {
+    if (!resumingAtPrompt()) enterRoom(room);
+    while (currentRoom == room.place && !gameOver) {
+        if (room.hintEachCommand) room.chooseHint();
+        readCommand();
+        if (commandText.empty() || gameOver) continue;
+        if (tryExits(room.exits)) continue;
+        if (room.flavoursFirst && tryFlavours(room.flavours)) continue;
+        if (room.commands && room.commands()) continue;
+        if (!room.flavoursFirst && tryFlavours(room.flavours)) continue;
+        replyUnknown();
+    }
+}
+
+std::span<const RoomEntry> roomTable() {
+    static const std::vector<RoomEntry> table = [] {
+        std::vector<RoomEntry> rows;
+        for (auto region : {homeRooms, townRooms, airportRooms, asylumRooms, mbazaRooms, interiorRooms,
+                            volcanoRooms, endingRooms})
+            for (const RoomEntry& row : region()) rows.push_back(row);
+        return rows;
+    }();
+    return table;
 }
 
 RoomRoutine roomRoutine(int number) {
-    switch (number) {
-    case 4: return room4;
-    case 10: return room10;
-    case 20: return room20;
-    case 48: return room48;
-    case 62: return room62;
-    default: break;
-    }
-    for (auto region : {homeRoom, townRoom, airportRoom, asylumRoom, mbazaRoom, interiorRoom, volcanoRoom})
-        if (RoomRoutine routine = region(number)) return routine;
-    return nullptr;
+    for (const RoomEntry& row : roomTable())
+        if (row.place == number) return row.routine;
+    return {};
 }

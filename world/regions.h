@@ -1,11 +1,14 @@
-// Each region's rooms: the routine of a room number, or null.
+// Each region's rooms, for the room table.
 #pragma once
+#include <span>
+
 #include "world/room.h"
 
-RoomRoutine homeRoom(int number);
-RoomRoutine townRoom(int number);
-RoomRoutine airportRoom(int number);
-RoomRoutine asylumRoom(int number);
-RoomRoutine mbazaRoom(int number);
-RoomRoutine interiorRoom(int number);
-RoomRoutine volcanoRoom(int number);
+std::span<const RoomEntry> homeRooms();
+std::span<const RoomEntry> townRooms();
+std::span<const RoomEntry> airportRooms();
+std::span<const RoomEntry> asylumRooms();
+std::span<const RoomEntry> mbazaRooms();
+std::span<const RoomEntry> interiorRooms();
+std::span<const RoomEntry> volcanoRooms();
+std::span<const RoomEntry> endingRooms();

@@ -1,14 +1,15 @@
 // The airport: the hall, the photo booth, the toilets, the telephone booth,
 // customs, the luggage search and the flight.
 #pragma once
+#include "world/room.h"
 
-void room0();   // airport hall
-void room14();  // photo booth
-void room9();   // toilets
-void room8();   // telephone booth
-void room7();   // in front of the customs office
-void room24();  // luggage search
-void room6();   // the flight
+extern const RoomDescription airportHall;
+extern const RoomDescription photoBooth;
+extern const RoomDescription toilets;
+extern const RoomDescription telephoneBooth;
+extern const RoomDescription customsOffice;  // in front of the customs office
+void luggageSearch();
+extern const RoomDescription flight;
 
 // The token store shared by the three coin machines.
 void useToken();

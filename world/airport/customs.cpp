@@ -63,14 +63,13 @@ void walkThroughArch() {
         printLine(1, "IL VOUS DEMANDE DE PASSER DANS LA SALLE");
         printLine(2, "DE FOUILLE...");
         waitKey();
-        currentRoom = 24;
+        currentRoom = LuggageSearch;
     } else {
         printLine(1, "VOTRE TICKET S.V.P....");
     }
 }
 
 bool counterCommand() {
-    if (tryMove("S", 0)) return true;
     if (commandText == "METTRE VALISE" || commandText == "MONTRER VALISE")
         showSuitcase();
     else if (commandText == "MONTRER PASSEPORT")
@@ -89,7 +88,7 @@ bool counterCommand() {
 struct Luggage {
     const char* question;
     Bool* held;
-    int x1, y1, x2, y2;
+    Item icon;
     const char* throw1;
     const char* throw2;
     const char* keep1;
@@ -97,40 +96,40 @@ struct Luggage {
 };
 
 const Luggage searchList[] = {
-    {"TALISMAN  (O/N)", &hasTalisman, 52, 75, 70, 101, "C'EST PEUT-ETRE UNE ERREUR...", "",
+    {"TALISMAN  (O/N)", &hasTalisman, Talisman, "C'EST PEUT-ETRE UNE ERREUR...", "",
      "IL VOUS PORTERA BONHEUR... PEUT-ETRE...", ""},
-    {"CORDE  (O/N)", &hasRope, 55, 105, 69, 127, "ELLE VOUS AURAIT ENCOMBRE...", "",
+    {"CORDE  (O/N)", &hasRope, Rope, "ELLE VOUS AURAIT ENCOMBRE...", "",
      "POUR VOUS PENDRE SI CA TOURNE MAL...", ""},
-    {"BOUTEILLE  (O/N)", &hasBottle, 3, 71, 16, 93, "ON EN TROUVE AUSSI LA-BAS...", "",
+    {"BOUTEILLE  (O/N)", &hasBottle, EmptyBottle, "ON EN TROUVE AUSSI LA-BAS...", "",
      "UNE BOUTEILLE, CA SERT TOUJOURS...", ""},
-    {"LETTRE  (O/N)", &hasLetter, 3, 105, 20, 126, "VOUS LA CONNAISSEZ PAR COEUR...", "",
+    {"LETTRE  (O/N)", &hasLetter, Letter, "VOUS LA CONNAISSEZ PAR COEUR...", "",
      "POUR LA RELIRE LES SOIRS DE CAFARD...", ""},
-    {"BOUGIE  (O/N)", &hasCandle, 18, 130, 30, 149, "QUE DIEU VOUS ECLAIRE...", "",
+    {"BOUGIE  (O/N)", &hasCandle, Candle, "QUE DIEU VOUS ECLAIRE...", "",
      "UNE BOUGIE EN AFRIQUE ? IL Y A LE", "SOLEIL, VOUS SAVEZ..."},
-    {"ALLUMETTES  (O/N)", &hasMatches, 3, 144, 14, 150, "VOUS POURREZ FAIRE DU FEU EN FROTTANT", "DEUX BOIS...",
+    {"ALLUMETTES  (O/N)", &hasMatches, Matches, "VOUS POURREZ FAIRE DU FEU EN FROTTANT", "DEUX BOIS...",
      "GARDEZ-LES AU SEC...", "ET NE JOUEZ PAS AVEC LE FEU !"},
-    {"LUNETTES  (O/N)", &hasGlasses, 4, 96, 21, 104, "AVEC VOS YEUX, C'EST PEUT-ETRE UN TORT...", "",
+    {"LUNETTES  (O/N)", &hasGlasses, Glasses, "AVEC VOS YEUX, C'EST PEUT-ETRE UN TORT...", "",
      "SAGE PRECAUTION POUR UNE TAUPE...", ""},
-    {"PLAN DU TRESOR (O/N)", &hasPlan, 3, 28, 23, 40, "VOTRE SENS DE L'ORIENTATION EST", "LEGENDAIRE...",
+    {"PLAN DU TRESOR (O/N)", &hasPlan, Plan, "VOTRE SENS DE L'ORIENTATION EST", "LEGENDAIRE...",
      "BONNE IDEE, LE TRESOR NE VA PAS", "SE TROUVER TOUT SEUL..."},
-    {"CARTE D'AFRIQUE  (O/N)", &hasMap, 47, 37, 69, 52, "TOUS LES CHEMINS MENENT A L'HOMME...", "",
+    {"CARTE D'AFRIQUE  (O/N)", &hasMap, Map, "TOUS LES CHEMINS MENENT A L'HOMME...", "",
      "AU MOINS VOUS NE VOUS PERDREZ PAS...", ""},
-    {"JETONS  (O/N)", nullptr, 3, 127, 17, 143, "LES TAM-TAM SONT GRATUITS...", "",
+    {"JETONS  (O/N)", nullptr, FirstToken, "LES TAM-TAM SONT GRATUITS...", "",
      "IL Y A DES CABINES EN BROUSSE ?", ""},
-    {"COUTEAU  (O/N)", &hasKnife, 55, 130, 69, 151, "TELLEMENT SUR DE VOUS !", "",
+    {"COUTEAU  (O/N)", &hasKnife, Knife, "TELLEMENT SUR DE VOUS !", "",
      "LE DOUANIER N'A RIEN VU, QUELLE CHANCE !", ""},
-    {"ARROSOIR  (O/N)", &hasWateringCan, 23, 95, 48, 111, "LES SALADES D'ISIDORE PLEURENT DE RAGE...", "",
+    {"ARROSOIR  (O/N)", &hasWateringCan, WateringCan, "LES SALADES D'ISIDORE PLEURENT DE RAGE...", "",
      "POUR ARROSER LE DESERT ?", ""},
-    {"ENTONNOIR  (O/N)", &hasFunnel, 34, 78, 53, 94, "ON NE VA PLUS VOUS RECONNAITRE...", "",
+    {"ENTONNOIR  (O/N)", &hasFunnel, Funnel, "ON NE VA PLUS VOUS RECONNAITRE...", "",
      "IL VOUS VA SI BIEN AU TEINT...", ""},
-    {"VESTE  (O/N)", &hasJacket, 3, 40, 42, 71, "ATTENTION, LES NUITS SONT FRAICHES...", "",
+    {"VESTE  (O/N)", &hasJacket, Jacket, "ATTENTION, LES NUITS SONT FRAICHES...", "",
      "ELLE VOUS VA A RAVIR...", ""},
-    {"PERMIS DE NAVIGATION  (O/N)", &hasPermit, 55, 53, 71, 75, "SANS PERMIS...RIEN N'EST PERMIS...", "",
+    {"PERMIS DE NAVIGATION  (O/N)", &hasPermit, Permit, "SANS PERMIS...RIEN N'EST PERMIS...", "",
      "SANS PERMIS...RIEN N'EST PERMIS...", ""},
-    {"PIPE  (O/N)", &hasPipe, 20, 85, 32, 93, "MUSONDA AIME TELLEMENT LE TABAC",
+    {"PIPE  (O/N)", &hasPipe, Pipe, "MUSONDA AIME TELLEMENT LE TABAC",
      "C'EST DOMMAGE POUR LUI ET POUR VOUS...", "TANT PIS POUR VOS POUMONS...", ""},
-    {"PASSEPORT  (O/N)", &hasPassport, 31, 127, 51, 150, "VOUS ALLEZ ETRE SURPRIS...", "", "NATURELLEMENT...", ""},
-    {"TICKET D'AVION  (O/N)", &hasTicket, 19, 73, 33, 85, "VOUS ALLEZ ETRE SURPRIS...", "",
+    {"PASSEPORT  (O/N)", &hasPassport, Passport, "VOUS ALLEZ ETRE SURPRIS...", "", "NATURELLEMENT...", ""},
+    {"TICKET D'AVION  (O/N)", &hasTicket, Ticket, "VOUS ALLEZ ETRE SURPRIS...", "",
      "SERIEZ-VOUS INTELLIGENT ?", ""},
 };
 
@@ -153,12 +152,14 @@ void keep(const Luggage& item) {
 void throwAway(const Luggage& item) {
     printLine(1, item.throw1);
     if (*item.throw2) printLine(2, item.throw2);
-    eraseIcon(item.x1, item.y1, item.x2, item.y2);
     if (!item.held) {
+        eraseIcon(FirstToken);
+        eraseIcon(SecondToken);
         objectCount = objectCount - tokenCount;
         tokenCount = 0;
         return;
     }
+    eraseIcon(item.icon);
     *item.held = false;
     objectCount = objectCount - 1;
     if (item.held == &hasPassport) passportAccepted = false;
@@ -219,13 +220,13 @@ void sortLuggage() {
         }
     }
     if (hasPassport && hasTicket) {
-        currentRoom = 6;
+        currentRoom = Flight;
         return;
     }
     printLine(1, "SANS PASSEPORT OU TICKET, VOUS VOYAGEREZ");
     printLine(2, "ENCORE UN PEU EN EUROPE...");
     waitKey();
-    currentRoom = 0;
+    currentRoom = AirportHall;
 }
 
 const Flavour flightFlavours[] = {
@@ -237,22 +238,25 @@ const Flavour flightFlavours[] = {
 
 }  // namespace
 
-void room7() {
-    showPicture("c3600", 75, 2);
-    showExits("S");
-    printLine(1, "VOUS ETES DEVANT LE BUREAU DE DOUANE...");
-    commandText = "";
-    hintText = passportAccepted && ticketAccepted ? "L'AVION DE AIR TAM-TAM VOUS ATTEND..." : "METTEZ VOUS EN REGLE...";
+namespace {
+constexpr Exit customsExits[] = {{'S', AirportHall}};
+}  // namespace
 
-    while (stillIn(7)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!counterCommand()) replyUnknown();
-    }
-}
+const RoomDescription customsOffice{
+    .place = CustomsOffice,
+    .background = "c3600",
+    .exits = customsExits,
+    .greeting1 = "VOUS ETES DEVANT LE BUREAU DE DOUANE...",
+    .chooseHint = [] {
+        hintText = passportAccepted && ticketAccepted ? "L'AVION DE AIR TAM-TAM VOUS ATTEND..." : "METTEZ VOUS EN REGLE...";
+    },
+    .commands = counterCommand,
+};
 
-void room24() {
-    showPicture("c3650", 75, 2);
+void luggageSearch() {
+    // The search has no prompt: one that is come back to starts again.
+    resumingAtPrompt();
+    showPicture("c3650", PictureX, PictureY);
     showExits("");
     printLine(1, "VOUS ETES DANS LA SALLE DE FOUILLE...");
     commandText = "";
@@ -267,28 +271,23 @@ void room24() {
     printLine(1, "VOUS N'AVEZ PAS TROP DE BAGAGES");
     printLine(2, "BON VOYAGE...");
     waitKey();
-    currentRoom = 6;
+    currentRoom = Flight;
 }
 
-void room6() {
-    showPicture("c3700", 75, 2);
-    showExits("");
-    printLine(1, "PROFITEZ DE CE BEAU VOYAGE BIEN MERITE...");
-    printLine(2, "AVANT LA SUITE...");
-    commandText = "";
-    hintText = "VOUS ETES TROP HAUT POUR NOUS...";
-
-    while (stillIn(6)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (verbWord == "ATTERRIR") {
-            if (extraPictures) {
-                showPicture("c0170", 75, 2);
-                waitKey();
-            }
-            currentRoom = 5;
-        } else if (!tryFlavours(flightFlavours)) {
-            replyUnknown();
+const RoomDescription flight{
+    .place = Flight,
+    .background = "c3700",
+    .greeting1 = "PROFITEZ DE CE BEAU VOYAGE BIEN MERITE...",
+    .greeting2 = "AVANT LA SUITE...",
+    .hint = "VOUS ETES TROP HAUT POUR NOUS...",
+    .commands = [] {
+        if (verbWord != "ATTERRIR") return false;
+        if (extraPictures) {
+            showPicture("c0170", PictureX, PictureY);
+            waitKey();
         }
-    }
-}
+        currentRoom = Airfield;
+        return true;
+    },
+    .flavours = flightFlavours,
+};

@@ -47,13 +47,11 @@ const Flavour hallFlavours[] = {
 // Once the corpse is found, the player may not leave before the police came.
 bool fleeing() { return corpseFound && corpseInStand; }
 
-bool tryHallMove(const char* letter, int room) {
-    if (commandText != letter) return false;
-    if (fleeing())
-        printLine(1, "PAS DE DELIT DE FUITE AVEC MOI !");
-    else
-        currentRoom = room;
-    return true;
+// Every door of the hall, while the police are awaited.
+bool letsThrough() {
+    if (!fleeing()) return true;
+    printLine(1, "PAS DE DELIT DE FUITE AVEC MOI !");
+    return false;
 }
 
 void openBooth() {
@@ -75,7 +73,7 @@ void enterBooth() {
     else if (boothDoorClosed)
         printLine(1, "BANG...AIE !");
     else
-        currentRoom = 8;
+        currentRoom = TelephoneBooth;
 }
 
 void knockOnBooth() {
@@ -90,7 +88,7 @@ void knockOnBooth() {
 
 void enterStand() {
     if (!standClosed)
-        currentRoom = 14;
+        currentRoom = PhotoBooth;
     else
         printLine(1, corpseFound ? "J'AI PEUR DES MORTS..." : "IL Y A QUELQU'UN...");
 }
@@ -144,11 +142,11 @@ void buyTicket() {
         return;
     }
     printLine(1, "VOICI !");
-    showItem("ticket");
+    showIcon(Ticket);
     showExits("NSE");
     hasTicket = true;
     hasMoney = false;
-    eraseIcon(24, 114, 49, 127);
+    eraseIcon(Money);
 }
 
 bool tryPhotos() {
@@ -163,7 +161,6 @@ bool tryPhotos() {
 }
 
 bool hallCommand() {
-    if (tryHallMove("S", 38) || tryHallMove("N", 7) || tryHallMove("E", 9)) return true;
     if (commandText == "OUVRIR PORTE" || commandText == "OUVRIR CABINE") {
         openBooth();
     } else if (commandText == "ENTRER CABINE") {
@@ -206,19 +203,25 @@ bool hallCommand() {
 
 }  // namespace
 
-void room0() {
-    showExits(hasTicket ? "NSE" : "SE");
-    showPicture("c3200", 75, 2);
-    if (!standClosed) showItem(corpseInStand ? "stand_cadavre" : "stand_ouvert");
-    if (!boothDoorClosed) showPicture("p3410", 260, 23);
-    printLine(1, "VOUS ETES DANS LE HALL DE L'AEROPORT...");
-    commandText = "";
-    ticketOrdered = false;
-    hintText = hasMoney ? "PAYEZ-VOUS UN BEAU VOYAGE" : "VOUS SEMBLEZ AVOIR LES JETONS...";
+namespace {
+bool ticketInHand() { return hasTicket; }
+constexpr Exit hallExits[] = {
+    {'N', CustomsOffice, ticketInHand, letsThrough},
+    {'S', Avenue, nullptr, letsThrough},
+    {'E', Toilets, nullptr, letsThrough},
+};
+}  // namespace
 
-    while (stillIn(0)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!hallCommand()) replyUnknown();
-    }
-}
+const RoomDescription airportHall{
+    .place = AirportHall,
+    .background = "c3200",
+    .overlays = [] {
+        if (!standClosed) showItem(corpseInStand ? "stand_cadavre" : "stand_ouvert");
+        if (!boothDoorClosed) showPicture("p3410", 260, 23);
+    },
+    .exits = hallExits,
+    .greeting1 = "VOUS ETES DANS LE HALL DE L'AEROPORT...",
+    .chooseHint = [] { hintText = hasMoney ? "PAYEZ-VOUS UN BEAU VOYAGE" : "VOUS SEMBLEZ AVOIR LES JETONS..."; },
+    .entered = [] { ticketOrdered = false; },
+    .commands = hallCommand,
+};

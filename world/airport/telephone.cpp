@@ -48,6 +48,8 @@ void hangUp() {
     }
     showPicture("p3420", 86, 38);
     printLine(1, "CLIC...");
+    // The unused token waits in the return: its button gives it back.
+    if (tokenRefundable) printLine(2, "UN JETON ATTEND DANS LE MONNAYEUR...");
     handsetLifted = false;
     tokenInserted = false;
 }
@@ -68,7 +70,7 @@ void insertToken() {
         printLine(2, "SOYEZ BREF...");
         tokenInserted = true;
     }
-    showItem("5");
+    showItem("fente_jeton");
 }
 
 // The coin return. Two tokens already fill the panel's places for tokens, so
@@ -207,7 +209,7 @@ bool phoneCommand() {
         if (handsetLifted)
             printLine(1, "AU VOLEUR...");
         else
-            currentRoom = 0;
+            currentRoom = AirportHall;
         return true;
     }
     return tryCommand("CASSER PORTE", "LA Z.K.V. VOUS ENVERRA LA FACTURE...") || handsetCommand() ||
@@ -240,18 +242,17 @@ void dialNumber() {
     }
 }
 
-void room8() {
-    showPicture("c3400", 75, 2);
-    showPicture("p3420", 86, 38);  // the handset on its hook
-    showExits("");
-    printLine(1, "VOUS ETES DANS LA CABINE TELEPHONIQUE...");
-    commandText = "";
-    hintText = "NE GASPILLEZ PAS VOS JETONS...";
-
-    while (stillIn(8)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
+const RoomDescription telephoneBooth{
+    .place = TelephoneBooth,
+    .background = "c3400",
+    .overlays = [] { showPicture("p3420", 86, 38); },  // the handset on its hook
+    .greeting1 = "VOUS ETES DANS LA CABINE TELEPHONIQUE...",
+    .hint = "NE GASPILLEZ PAS VOS JETONS...",
+    // The booth answers every command itself; after each, the slot shows
+    // whether a token is still in it.
+    .commands = [] {
         if (!phoneCommand()) replyUnknown();
-        if (!tokenInserted) showItem("0");
-    }
-}
+        if (!tokenInserted) showItem("fente_vide");
+        return true;
+    },
+};

@@ -5,15 +5,12 @@
 #include "world/room.h"
 
 void useToken() {
-    if (tokenCount == 2)
-        eraseIcon(3, 134, 16, 142);
-    else
-        eraseIcon(3, 125, 16, 133);
+    eraseIcon(tokenCount == 2 ? SecondToken : FirstToken);
     tokenCount = tokenCount - 1;
 }
 
 void refundToken() {
-    showItem(tokenCount == 1 ? "jeton2" : "jeton1");
+    showIcon(tokenCount == 1 ? SecondToken : FirstToken);
     tokenCount = tokenCount + 1;
     objectCount = objectCount + 1;
     tokenRefundable = false;
@@ -72,7 +69,7 @@ const Flavour boothFlavours[] = {
 bool boothCommand() {
     // The room calls itself the photo cabin: the player may leave it so.
     if (commandText == "QUITTER STAND" || commandText == "QUITTER CABINE") {
-        currentRoom = 0;
+        currentRoom = AirportHall;
     } else if (verbWord == "LIRE") {
         readBoothNotice();
     } else if (commandText == "METTRE JETON") {
@@ -139,7 +136,6 @@ bool toiletRemarks() {
 }
 
 bool toiletCommand() {
-    if (tryMove("O", 0)) return true;
     if (commandText == "METTRE JETON")
         feedMachine("LE RASOIR SE MET EN MARCHE...");
     else if (commandText == "RASER BARBE")
@@ -151,30 +147,23 @@ bool toiletCommand() {
 
 }  // namespace
 
-void room14() {
-    showPicture("c3500", 75, 2);
-    showExits("");
-    printLine(1, "VOUS ETES DANS LA CABINE PHOTO...");
-    commandText = "";
-    hintText = "AH ! JE RIS DE ME VOIR...";
+const RoomDescription photoBooth{
+    .place = PhotoBooth,
+    .background = "c3500",
+    .greeting1 = "VOUS ETES DANS LA CABINE PHOTO...",
+    .hint = "AH ! JE RIS DE ME VOIR...",
+    .commands = boothCommand,
+};
 
-    while (stillIn(14)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!boothCommand()) replyUnknown();
-    }
-}
+namespace {
+constexpr Exit toiletExits[] = {{'O', AirportHall}};
+}  // namespace
 
-void room9() {
-    showPicture("c3300", 75, 2);
-    showExits("O");
-    printLine(1, "VOUS ETES DANS LES TOILETTES...");
-    commandText = "";
-    hintText = "FAITES VOUS BEAU...";
-
-    while (stillIn(9)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!toiletCommand()) replyUnknown();
-    }
-}
+const RoomDescription toilets{
+    .place = Toilets,
+    .background = "c3300",
+    .exits = toiletExits,
+    .greeting1 = "VOUS ETES DANS LES TOILETTES...",
+    .hint = "FAITES VOUS BEAU...",
+    .commands = toiletCommand,
+};

@@ -6,18 +6,18 @@
 
 #include "world/room.h"
 
-void room31();  // in front of the asylum
-void room53();  // the dark cellar
-void room47();  // the cellar by candlelight
-void room61();  // the park
-void room22();  // in front of the exit
-void room50();  // the greenhouse
-void room45();  // the cow's meadow
-void room43();  // the hall
-void room1();   // the director's office
-void room30();  // the uncle's room
-void room56();  // the balcony
-void room15();  // the roof
+extern const RoomDescription asylumFront;  // in front of the asylum
+extern const RoomDescription darkCellar;
+void litCellar();                          // the cellar by candlelight
+extern const RoomDescription park;
+extern const RoomDescription asylumExit;   // in front of the exit
+extern const RoomDescription greenhouse;
+extern const RoomDescription meadow;       // the cow's meadow
+extern const RoomDescription asylumHall;
+extern const RoomDescription directorsOffice;
+extern const RoomDescription uncleRoom;
+extern const RoomDescription balcony;
+extern const RoomDescription roof;
 
 // True when commandText is one of the given commands.
 bool commandIsOneOf(std::initializer_list<std::string_view> commands);

@@ -7,7 +7,10 @@ namespace {
 // The open cellar window: a black hole where the grating was.
 void drawOpenWindow() { fillSolid(291, 135, 317, 142, Black); }
 
-bool frontCommand(int& rings) {
+// The bell rung since the player came to the gate.
+int rings = 0;
+
+bool frontCommand() {
     static const Flavour flavours[] = {
         {"VOIR BOULE", "UNE BOULE DE CUIVRE, BIEN ASTIQUEE..."},
         {"ENTRER SOUPIRAIL", "PAR LA TETE OU PAR LES PIEDS ?"},
@@ -17,7 +20,6 @@ bool frontCommand(int& rings) {
         // CHARNIERE is a word for the door: this is how the hinges come up.
         {"ENLEVER PORTE", "VOUS COMPTEZ DEMENAGER L'ASILE ?"},
     };
-    if (tryMove("O", 38)) return true;
     if (verbWord == "SONNER" || commandText == "PRESSER BOUTON") {
         if (rings == 0) {
             printLine(1, "DRING...");
@@ -26,7 +28,7 @@ bool frontCommand(int& rings) {
             printLine(1, "LE GARDIEN VOUS OUVRE LA PORTE...");
             waitKey();
             asylumAppointment = false;
-            currentRoom = 61;
+            currentRoom = Park;
         } else {
             printLine(1, "VOUS N'AVEZ PAS RENDEZ-VOUS !");
         }
@@ -49,7 +51,7 @@ bool frontCommand(int& rings) {
     if (verbWord == "RAMPER") {
         if (!gratingRemoved) printLine(1, "QUEL DROLE DE COMPORTEMENT !");
         else if (candleLit) printLine(1, "NON, PAS TOUT DE SUITE...");
-        else currentRoom = 53;
+        else currentRoom = DarkCellar;
         return true;
     }
     if (verbWord == "ALLER") {
@@ -92,13 +94,13 @@ bool darkCellarCommand() {
     // The candle commands come here after the global command has answered
     // them: lighting the candle shows where the player stands.
     if (commandText == "ALLUMER BOUGIE") {
-        if (candleLit) currentRoom = 47;
+        if (candleLit) currentRoom = LitCellar;
         return true;
     }
     if (commandText == "ETEINDRE BOUGIE") return true;
     if (tryPlunge()) return true;
     if (verbWord == "RECULER") {
-        currentRoom = 31;
+        currentRoom = AsylumFront;
         return true;
     }
     if (verbWord == "TOUCHER") {
@@ -121,7 +123,7 @@ bool litCellarCommand() {
     }
     if (verbWord == "RECULER") {
         if (candleLit) printLine(1, "NON, PAS TOUT DE SUITE...");
-        else currentRoom = 31;
+        else currentRoom = AsylumFront;
         return true;
     }
     if (tryCellarVerbs()) return true;
@@ -130,44 +132,42 @@ bool litCellarCommand() {
 
 }  // namespace
 
-void room31() {
-    showPicture("c1600", 75, 2);
-    if (gratingRemoved) drawOpenWindow();
-    int rings = 0;
-    showExits("O");
-    printLine(1, "VOUS ETES DEVANT L'ASILE...");
-    commandText = "";
-    hintText = "L'OEUF ACTEUR, L'OEUF ET DEUX FOIES... ";
-    while (stillIn(31)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!frontCommand(rings)) replyUnknown();
-    }
-}
+namespace {
+constexpr Exit frontExits[] = {{'O', Avenue}};
+}  // namespace
 
-void room53() {
-    fillSolid(75, 2, 317, 150, Black);
-    showExits("");
-    printLine(1, "MON DIEU QU'IL FAIT NOIR...");
-    commandText = "";
-    hintText = "ON Y VOIT GOUTTE...";
-    while (stillIn(53)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!darkCellarCommand()) replyUnknown();
-    }
-}
+const RoomDescription asylumFront{
+    .place = AsylumFront,
+    .background = "c1600",
+    .overlays = [] { if (gratingRemoved) drawOpenWindow(); },
+    .exits = frontExits,
+    .greeting1 = "VOUS ETES DEVANT L'ASILE...",
+    .hint = "L'OEUF ACTEUR, L'OEUF ET DEUX FOIES... ",
+    .entered = [] { rings = 0; },
+    .commands = frontCommand,
+};
 
-void room47() {
-    showPicture("c1700", 75, 2);
-    showExits("");
-    printLine(1, "ABYSSUS ABYSSUM INVOCAT...");
-    commandText = "";
-    hintText = "ON Y VOIT PLUS CLAIR...";
-    while (stillIn(47)) {
+const RoomDescription darkCellar{
+    .place = DarkCellar,
+    .overlays = [] { fillSolid(PictureX, PictureY, 317, 150, Black); },
+    .greeting1 = "MON DIEU QU'IL FAIT NOIR...",
+    .hint = "ON Y VOIT GOUTTE...",
+    .commands = darkCellarCommand,
+};
+
+// Its own loop: the flame is looked at after every line, answered or not.
+void litCellar() {
+    if (!resumingAtPrompt()) {
+        showPicture("c1700", PictureX, PictureY);
+        showExits("");
+        printLine(1, "ABYSSUS ABYSSUM INVOCAT...");
+        commandText = "";
+        hintText = "ON Y VOIT PLUS CLAIR...";
+    }
+    while (currentRoom == LitCellar && !gameOver) {
         readCommand();
         // Without its flame the cellar is dark again.
-        if (!candleLit) currentRoom = 53;
+        if (!candleLit) currentRoom = DarkCellar;
         if (commandText.empty() || gameOver) continue;
         if (!litCellarCommand()) replyUnknown();
     }

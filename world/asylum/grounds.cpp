@@ -15,9 +15,8 @@ bool parkCommand() {
         {"VOIR JARDIN", "UNE SERRE A L'EST, UN PRE A L'OUEST..."},
         {"CHERCHER DIRECTEUR", "IL EST SUREMENT DANS SON BUREAU..."},
     };
-    if (tryMove("E", 50) || tryMove("O", 45) || tryMove("S", 22)) return true;
     if (commandIsOneOf({"ENTRER ASILE", "ENTRER MAISON"})) {
-        currentRoom = 43;
+        currentRoom = AsylumHall;
         return true;
     }
     if (commandText == "MONTER PLANTE") {
@@ -39,13 +38,12 @@ bool exitCommand() {
         {"PARLER CONCIERGE", "KRAPOTCH ! NIET DODO ! NIET BERCEUSKA !"},
         {"VOIR CONCIERGE", "ZIKMOUK... DODOVITCH NIET ! BERCEUSKA ?"},
     };
-    if (tryMove("N", 61)) return true;
     if (commandIsOneOf({"QUITTER ASILE", "OUVRIR PORTE"})) {
         if (guardAsleep) {
             printLine(1, "VITE CAR LA PORTE SE REFERME");
             printLine(2, "AUTOMATIQUEMENT...");
             waitKey();
-            currentRoom = 31;
+            currentRoom = AsylumFront;
         } else {
             printLine(1, "PAS TANT QU'IL EST LA !");
         }
@@ -90,16 +88,13 @@ bool greenhouseCommand() {
         {"RANGER OUTIL", "PAS TOUCHE AUX OUTILS DU FOU !"},
         {"PLANTER PLANTE", "ELLE POUSSE DEJA TRES BIEN SANS VOUS"},
     };
-    if (tryMove("O", 61)) return true;
     if (commandText == "PRENDRE ARROSOIR") {
         if (hasWateringCan) {
             printLine(1, "VOUS EN VOULEZ UN DEUXIEME... ?");
         } else {
             showItem("pasarrosoir");
-            showItem("iarrosoir");
+            take(WateringCan, hasWateringCan);
             printLine(1, "IL EST A VOUS...");
-            objectCount = objectCount + 1;
-            hasWateringCan = true;
         }
         return true;
     }
@@ -168,7 +163,6 @@ bool meadowCommand() {
         {"APPELER VACHE", "MEUH ! (ELLE VOUS REPOND, C'EST DEJA CA)"},
         {"PARLER VACHE", "MEUH ! (ELLE VOUS REPOND, C'EST DEJA CA)"},
     };
-    if (tryMove("E", 61)) return true;
     if (commandText == "REMPLIR ARROSOIR") {
         if (!hasWateringCan) {
             printLine(1, "QUEL ARROSOIR... ?");
@@ -189,7 +183,7 @@ bool meadowCommand() {
             printLine(2, "VOUS RECOLTEZ UN LITRE DE BON LAIT...");
             bottleHoldsMilk = true;
             bottleEmpty = false;
-            showItem("bouteille_lait");
+            showIcon(BottleOfMilk);
         } else {
             printLine(1, "CA LA SOULAGE MAIS LE LAIT");
             printLine(2, "SE REPAND DANS L'HERBE...");
@@ -214,57 +208,58 @@ bool meadowCommand() {
 
 }  // namespace
 
-void room61() {
-    showPicture("c1800", 75, 2);
-    showExits("EOS");
-    printLine(1, "VOUS ETES DANS LE PARC DE L'ASILE...");
-    commandText = "";
-    hintText = "VOUS ETES DANS LA GUEULE DU FOU...";
-    while (stillIn(61)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!parkCommand()) replyUnknown();
-    }
-}
+namespace {
+constexpr Exit parkExits[] = {{'E', Greenhouse}, {'O', Meadow}, {'S', AsylumExit}};
+}  // namespace
 
-void room22() {
-    showPicture("c3100", 75, 2);
-    showExits("N");
-    printLine(1, "VOUS ETES DEVANT LA SORTIE...");
-    hintText = "LE GARDIEN EST INSOMNIAQUE...";
-    commandText = "";
-    while (stillIn(22)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!exitCommand()) replyUnknown();
-    }
-}
+const RoomDescription park{
+    .place = Park,
+    .background = "c1800",
+    .exits = parkExits,
+    .greeting1 = "VOUS ETES DANS LE PARC DE L'ASILE...",
+    .hint = "VOUS ETES DANS LA GUEULE DU FOU...",
+    .commands = parkCommand,
+};
 
-void room50() {
-    showPicture("c1900", 75, 2);
-    if (!hasWateringCan) showItem("arrosoir");
-    showExits("O");
-    printLine(1, "VOUS ETES DANS LA SERRE DE L'ASILE...");
-    commandText = "";
-    hintText = "RENDEZ-VOUS UTILE...";
-    telegramTreeShown = false;
-    while (stillIn(50)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!greenhouseCommand()) replyUnknown();
-    }
-}
+namespace {
+constexpr Exit asylumExitExits[] = {{'N', Park}};
+}  // namespace
 
-void room45() {
-    showPicture("c2000", 75, 2);
-    showExits("E");
-    printLine(1, "UN BEAU RUMINANT VOUS REGARDE...");
-    commandText = "";
-    hintText = hasBottle && hasFunnel ? "C'EST-Y L'HEURE, VINDIEU !"
-                                      : "C'EST-Y POINT ENCORE L'HEURE, VINDIEU !";
-    while (stillIn(45)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!meadowCommand()) replyUnknown();
-    }
-}
+const RoomDescription asylumExit{
+    .place = AsylumExit,
+    .background = "c3100",
+    .exits = asylumExitExits,
+    .greeting1 = "VOUS ETES DEVANT LA SORTIE...",
+    .hint = "LE GARDIEN EST INSOMNIAQUE...",
+    .commands = exitCommand,
+};
+
+namespace {
+constexpr Exit greenhouseExits[] = {{'O', Park}};
+}  // namespace
+
+const RoomDescription greenhouse{
+    .place = Greenhouse,
+    .background = "c1900",
+    .overlays = [] { if (!hasWateringCan) showItem("arrosoir"); },
+    .exits = greenhouseExits,
+    .greeting1 = "VOUS ETES DANS LA SERRE DE L'ASILE...",
+    .hint = "RENDEZ-VOUS UTILE...",
+    .entered = [] { telegramTreeShown = false; },
+    .commands = greenhouseCommand,
+};
+
+namespace {
+constexpr Exit meadowExits[] = {{'E', Park}};
+}  // namespace
+
+const RoomDescription meadow{
+    .place = Meadow,
+    .background = "c2000",
+    .exits = meadowExits,
+    .greeting1 = "UN BEAU RUMINANT VOUS REGARDE...",
+    .chooseHint = [] {
+        hintText = hasBottle && hasFunnel ? "C'EST-Y L'HEURE, VINDIEU !" : "C'EST-Y POINT ENCORE L'HEURE, VINDIEU !";
+    },
+    .commands = meadowCommand,
+};

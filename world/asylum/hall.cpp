@@ -18,11 +18,11 @@ bool hallCommand() {
     if (commandText == "FRAPPER PORTE") {
         printLine(1, "ENTREZ !");
         waitKey();
-        currentRoom = 1;
+        currentRoom = DirectorsOffice;
         return true;
     }
     if (commandText == "MONTER ESCALIER") {
-        if (feetWiped) currentRoom = 30;
+        if (feetWiped) currentRoom = UncleRoom;
         else printLine(1, "LA CONCIERGE VA ENCORE RALER...");
         return true;
     }
@@ -32,7 +32,7 @@ bool hallCommand() {
         return true;
     }
     if (commandIsOneOf({"QUITTER ASILE", "QUITTER MAISON"})) {
-        currentRoom = 61;
+        currentRoom = Park;
         return true;
     }
     return tryFlavours(flavours);
@@ -58,34 +58,28 @@ bool officeCommand() {
         knockOut("LE DIRECTEUR Y TIENT AUTANT...", "QU'A LA SIENNE...");
         return true;
     }
-    if (tryMove("E", 43)) return true;
     return tryFlavours(flavours);
 }
 
 }  // namespace
 
-void room43() {
-    showPicture("c2100", 75, 2);
-    showExits("");
-    printLine(1, "VOUS ETES DANS UN HALL...");
-    commandText = "";
-    hintText = "LA CONCIERGE EST DANS L'ESCALIER...";
-    while (stillIn(43)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!hallCommand()) replyUnknown();
-    }
-}
+const RoomDescription asylumHall{
+    .place = AsylumHall,
+    .background = "c2100",
+    .greeting1 = "VOUS ETES DANS UN HALL...",
+    .hint = "LA CONCIERGE EST DANS L'ESCALIER...",
+    .commands = hallCommand,
+};
 
-void room1() {
-    showPicture("c2200", 75, 2);
-    showExits("E");
-    printLine(1, "VOUS ETES CHEZ A. GLAUZ...");
-    commandText = "";
-    hintText = "ETES-VOUS DEJA ALLE A L'AEROPORT ?";
-    while (stillIn(1)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!officeCommand()) replyUnknown();
-    }
-}
+namespace {
+constexpr Exit directorExits[] = {{'E', AsylumHall}};
+}  // namespace
+
+const RoomDescription directorsOffice{
+    .place = DirectorsOffice,
+    .background = "c2200",
+    .exits = directorExits,
+    .greeting1 = "VOUS ETES CHEZ A. GLAUZ...",
+    .hint = "ETES-VOUS DEJA ALLE A L'AEROPORT ?",
+    .commands = officeCommand,
+};

@@ -15,26 +15,19 @@ bool balconyCommand() {
         {"VOIR BAS", "C'EST HAUT... VU D'EN HAUT..."},
         {"PRENDRE CORDE", "IMPOSSIBLE..."},
     };
-    if (commandText == "S") {
-        if (balconyDoorOpen) currentRoom = 30;
-        else printLine(1, "LA PORTE EST FERMEE...");
-        return true;
-    }
     if (commandText == "METTRE CORDE") {
         if (hasRope) {
             showPicture("p2410", 107, 3);
             printLine(1, "LA CORDE SEMBLE BIEN ACCROCHEE...");
             ropeHooked = true;
-            hasRope = false;
-            objectCount = objectCount - 1;
-            eraseIcon(55, 104, 68, 126);
+            drop(Rope, hasRope);
         } else {
             printLine(1, "JE N'AI PAS DE CORDE...");
         }
         return true;
     }
     if (commandText == "MONTER CORDE") {
-        if (ropeHooked) currentRoom = 15;
+        if (ropeHooked) currentRoom = Roof;
         else printLine(1, "JE NE VOIS PAS DE CORDE...");
         return true;
     }
@@ -59,15 +52,13 @@ bool balconyCommand() {
 
 // Plan or map from the chimney, once the player has looked into it; a second
 // take repeats the answer without counting the object again.
-void takeFromChimney(Bool& carried, const char* item, const char* reply, const char* notSeenReply) {
+void takeFromChimney(Bool& carried, Item item, const char* reply, const char* notSeenReply) {
     if (!chimneySearched) {
         printLine(1, notSeenReply);
         return;
     }
     printLine(1, reply);
-    showItem(item);
-    if (!carried) objectCount = objectCount + 1;
-    carried = true;
+    take(item, carried);
 }
 
 bool roofCommand() {
@@ -78,7 +69,7 @@ bool roofCommand() {
         {"VOIR BAS", "LE PARC, LA SERRE, LA VACHE ET LE VIDE"},
     };
     if (commandText == "DESCENDRE CORDE" || verbWord == "DESCENDRE") {
-        currentRoom = 56;
+        currentRoom = Balcony;
         return true;
     }
     if (commandIsOneOf({"FOUILLER CHEMINEE", "VOIR CHEMINEE"})) {
@@ -90,11 +81,11 @@ bool roofCommand() {
         return true;
     }
     if (commandText == "PRENDRE PLAN") {
-        takeFromChimney(hasPlan, "plan", "LE TRESOR EST SOUS LA CROIX...", "TIREZ VOTRE PLAN...");
+        takeFromChimney(hasPlan, Plan, "LE TRESOR EST SOUS LA CROIX...", "TIREZ VOTRE PLAN...");
         return true;
     }
     if (commandText == "PRENDRE CARTE") {
-        takeFromChimney(hasMap, "carte", "LE PAYS DE L'AEROPORT EST SUR LA BOULE...",
+        takeFromChimney(hasMap, Map, "LE PAYS DE L'AEROPORT EST SUR LA BOULE...",
                         "VOUS CHERCHEZ VOTRE CHEMIN ?");
         return true;
     }
@@ -103,31 +94,33 @@ bool roofCommand() {
 
 }  // namespace
 
-void room56() {
-    showPicture("c2400", 75, 2);
-    if (!balconyDoorOpen) showPicture("p2420", 141, 10);
-    if (ropeHooked) showPicture("p2410", 107, 3);
-    showExits("S");
-    printLine(1, "VOUS PRENEZ LE FRAIS SUR LE BALCON...");
-    commandText = "";
-    hintText = "MONTREZ VOTRE ADRESSE...";
-    while (stillIn(56)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!balconyCommand()) replyUnknown();
-    }
+namespace {
+bool doorOpen() {
+    if (balconyDoorOpen) return true;
+    printLine(1, "LA PORTE EST FERMEE...");
+    return false;
 }
+constexpr Exit balconyExits[] = {{'S', UncleRoom, nullptr, doorOpen}};
+}  // namespace
 
-void room15() {
-    showPicture("c2500", 75, 2);
-    showExits("");
-    printLine(1, "VOUS ETES SUR LE TOIT DE L'ASILE...");
-    commandText = "";
-    balconyDoorOpen = false;
-    hintText = "ENFIN LA CHEMINEE DU SANCTUAIRE...";
-    while (stillIn(15)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!roofCommand()) replyUnknown();
-    }
-}
+const RoomDescription balcony{
+    .place = Balcony,
+    .background = "c2400",
+    .overlays = [] {
+        if (!balconyDoorOpen) showPicture("p2420", 141, 10);
+        if (ropeHooked) showPicture("p2410", 107, 3);
+    },
+    .exits = balconyExits,
+    .greeting1 = "VOUS PRENEZ LE FRAIS SUR LE BALCON...",
+    .hint = "MONTREZ VOTRE ADRESSE...",
+    .commands = balconyCommand,
+};
+
+const RoomDescription roof{
+    .place = Roof,
+    .background = "c2500",
+    .greeting1 = "VOUS ETES SUR LE TOIT DE L'ASILE...",
+    .hint = "ENFIN LA CHEMINEE DU SANCTUAIRE...",
+    .entered = [] { balconyDoorOpen = false; },
+    .commands = roofCommand,
+};

@@ -38,7 +38,7 @@ void printChestContents() {
 
 // One of the chest's objects: nothing to take while the chest is shut, the
 // object once, then a reminder that it is already carried.
-bool takeFromChest(const char* closedReply, bool carried, const char* item, const char* reply,
+bool takeFromChest(const char* closedReply, bool carried, Item item, const char* reply,
                    const char* carriedReply) {
     if (!chestOpen) {
         printLine(1, closedReply);
@@ -48,7 +48,7 @@ bool takeFromChest(const char* closedReply, bool carried, const char* item, cons
         printLine(1, carriedReply);
         return false;
     }
-    showItem(item);
+    showIcon(item);
     printLine(1, reply);
     objectCount = objectCount + 1;
     return true;
@@ -73,7 +73,7 @@ bool chestCommand() {
     }
     if (commandText == "PRENDRE CORDE") {
         // The rope comes out once: once hooked on the balcony it stays there.
-        if (takeFromChest("ELLE EST PEUT-ETRE DANS LE COFFRE...", ropeTaken, "corde",
+        if (takeFromChest("ELLE EST PEUT-ETRE DANS LE COFFRE...", ropeTaken, Rope,
                           "ELLE SOUTIENDRA BIEN VOTRE POIDS...", "VOUS L'AVEZ DEJA PRISE...")) {
             hasRope = true;
             ropeTaken = true;
@@ -81,19 +81,19 @@ bool chestCommand() {
         return true;
     }
     if (commandText == "PRENDRE TALISMAN") {
-        if (takeFromChest("IL Y EN A PEUT-ETRE UN DANS LE COFFRE...", hasTalisman, "talisman",
+        if (takeFromChest("IL Y EN A PEUT-ETRE UN DANS LE COFFRE...", hasTalisman, Talisman,
                           "SORNETTES QUE TOUT CA !", "VOUS L'AVEZ DEJA PRIS..."))
             hasTalisman = true;
         return true;
     }
     if (commandText == "PRENDRE PIPE") {
-        if (takeFromChest("IL Y EN A PEUT-ETRE UNE DANS LE COFFRE...", hasPipe, "pipe",
+        if (takeFromChest("IL Y EN A PEUT-ETRE UNE DANS LE COFFRE...", hasPipe, Pipe,
                           "NE CASSEZ PAS LA VOTRE...", "VOUS L'AVEZ DEJA PRISE..."))
             hasPipe = true;
         return true;
     }
     if (commandText == "PRENDRE BOUTEILLE") {
-        if (takeFromChest("CHERCHEZ DANS LE COFFRE...", hasBottle, "bouteille_alcool",
+        if (takeFromChest("CHERCHEZ DANS LE COFFRE...", hasBottle, BottleOfAlcohol,
                           "JEF, UN PETIT VERRE...", "VOUS L'AVEZ DEJA PRISE...")) {
             // Taken from the chest, the bottle holds its alcohol and nothing else.
             hasBottle = true;
@@ -113,7 +113,7 @@ bool madmanCommand() {
             return true;
         }
         showPicture("p2320", 200, 113);
-        showItem("entonnoir");
+        showIcon(Funnel);
         showPicture("p2330", 94, 6);
         printLine(1, "RECONNAISSANT UN COLLEGUE, LE FOU VOUS");
         printLine(2, "SALUE ET S'EN VA...");
@@ -166,10 +166,8 @@ bool wardrobeCommand() {
             printLine(1, "VOUS L'AVEZ DEJA...");
         } else {
             showPicture("p2360", 225, 7);
-            showItem("veste");
+            take(Jacket, hasJacket);
             printLine(1, "LA DOUBLURE EST INCONFORTABLE...");
-            objectCount = objectCount + 1;
-            hasJacket = true;
         }
         return true;
     }
@@ -213,7 +211,6 @@ bool uncleRoomCommand() {
         {"VOIR ENTONNOIR", "UN BEAU CHAPEAU POUR UN FOU..."},
     };
     if (madmanCommand() || wardrobeCommand() || chestCommand()) return true;
-    if (tryMove("N", 56) || tryMove("S", 43)) return true;
     // The bed is where the madmen's hat lies, while it is there.
     if (!hasFunnel && tryCommand("VOIR LIT", "UN LIT DE FER, DUR COMME UN CHATIMENT", "UN ENTONNOIR TRAINE DESSUS..."))
         return true;
@@ -234,19 +231,21 @@ bool uncleRoomCommand() {
 
 }  // namespace
 
-void room30() {
-    showPicture("c2300", 75, 2);
-    if (!hasFunnel) showPicture("p2310", 200, 113);
-    if (madmanGone) showPicture("p2330", 94, 6);
+namespace {
+constexpr Exit uncleExits[] = {{'N', Balcony}, {'S', AsylumHall}};
+}  // namespace
+
+const RoomDescription uncleRoom{
+    .place = UncleRoom,
+    .background = "c2300",
     // The room draws its open chest and wardrobe only when they are opened:
     // coming back, the picture shows them shut although they stay open.
-    showExits("NS");
-    printLine(1, "VOUS ETES DANS LA CHAMBRE D'BORIVEL...");
-    commandText = "";
-    hintText = "DIALOGUEZ D'EGAL A EGAL...";
-    while (stillIn(30)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (!uncleRoomCommand()) replyUnknown();
-    }
-}
+    .overlays = [] {
+        if (!hasFunnel) showPicture("p2310", 200, 113);
+        if (madmanGone) showPicture("p2330", 94, 6);
+    },
+    .exits = uncleExits,
+    .greeting1 = "VOUS ETES DANS LA CHAMBRE D'BORIVEL...",
+    .hint = "DIALOGUEZ D'EGAL A EGAL...",
+    .commands = uncleRoomCommand,
+};

@@ -1,6 +1,8 @@
 #include "world/endings/endings.h"
 
+#include "core/game_menu.h"
 #include "platform/surface.h"
+#include "world/regions.h"
 #include "world/room.h"
 
 namespace {
@@ -14,10 +16,10 @@ void darkenPictureArea() {
 // The closing steps of every losing screen.
 void lineThenPicture(const char* picture, int x, int y) {
     printLine(1, endLine1);
-    waitKey();
+    waitKeyOrMenu();
     showPicture(picture, x, y);
     printLine(2, endLine2);
-    waitKey();
+    waitKeyOrMenu();
     gameOver = true;
 }
 
@@ -27,43 +29,51 @@ void blackScreen() {
     platform::screen().setColour(15);
 }
 
+// These screens wait for keys but have no prompt: one that is come back to
+// plays again from its start.
+void playFromStart() { resumingAtPrompt(); }
+
 }  // namespace
 
 // The death screen.
-void room10() {
+void deathScreen() {
+    playFromStart();
     blackScreen();
     lineThenPicture("c0400", 1, 1);
 }
 
 // The prison screen: a cell of bars over light cyan.
-void room20() {
+void prisonScreen() {
+    playFromStart();
     blackScreen();
     printLine(1, endLine1);
-    waitKey();
+    waitKeyOrMenu();
     blackScreen();
     fillSolid(75, 2, 317, 150, LightCyan);
     for (int x = 75; x < 317; x += 15) fillSolid(x, 2, x + 3, 150, Black);
     for (int y = 2; y < 150; y += 15) fillSolid(75, y, 317, y + 3, Black);
     printLine(1, endLine2);
     printLine(2, "BON SEJOUR...");
-    waitKey();
+    waitKeyOrMenu();
     gameOver = true;
 }
 
 // The fall in front of the asylum.
-void room4() {
+void fallScreen() {
+    playFromStart();
     darkenPictureArea();
     lineThenPicture("c0300", 75, 2);
 }
 
 // Knocked out in the asylum: the game goes on in the padded room.
-void room48() {
+void knockOutScreen() {
+    playFromStart();
     darkenPictureArea();
     printLine(1, endLine1);
-    waitKey();
+    waitKeyOrMenu();
     printLine(2, endLine2);
-    waitKey();
-    currentRoom = 23;
+    waitKeyOrMenu();
+    currentRoom = PaddedRoom;
 }
 
 namespace {
@@ -88,7 +98,8 @@ void showCredits() {
 }  // namespace
 
 // The pendulum's gold: the win, then the credits.
-void room62() {
+void pendulumGold() {
+    playFromStart();
     showPicture("c1550", 75, 2);
     showExits("");
     printLine(1, "LA QUANTITE D'OR DANS LE BALANCIER");
@@ -97,4 +108,15 @@ void room62() {
     printLine(1, "TOUT EST A VOUS ... FELICITATIONS !");
     waitKey();
     showCredits();
+}
+
+std::span<const RoomEntry> endingRooms() {
+    static const RoomEntry rooms[] = {
+        {FallScreen, fallScreen},
+        {DeathScreen, deathScreen},
+        {PrisonScreen, prisonScreen},
+        {KnockOutScreen, knockOutScreen},
+        {PendulumGold, pendulumGold},
+    };
+    return rooms;
 }

@@ -1,7 +1,8 @@
-// The game-over screens, the knock-out screen and the winning room.
+// The game-over screens, the knock-out screen and the winning room: they
+// show their lines and end the game (or lead on to the padded room).
 #pragma once
-void room4();
-void room10();
-void room20();
-void room48();
-void room62();
+void fallScreen();
+void deathScreen();
+void prisonScreen();
+void knockOutScreen();
+void pendulumGold();

@@ -5,13 +5,13 @@
 
 #include "world/room.h"
 
-void room44();  // living room, where the game starts
-void room54();  // vestibule
-void room18();  // office
-void room3();   // the office desk drawer
-void room29();  // the letter, first page
-void room35();  // the letter, second page
-void room41();  // the annex
+extern const RoomDescription livingRoom;  // where the game starts
+extern const RoomDescription vestibule;
+extern const RoomDescription office;
+extern const RoomDescription drawer;  // the office desk drawer
+extern const RoomDescription letterFirstPage;
+extern const RoomDescription letterSecondPage;
+extern const RoomDescription annex;
 
 // The envelope, the letter and the annex answer alike in the living room,
 // the vestibule and the office; true when the command was one of them.

@@ -36,19 +36,19 @@ constexpr Flavour annexRows[] = {
 // while reading stores the letter's own room instead: the player then goes
 // back to the vestibule rather than round and round the letter.
 int readingRoom() {
-    if (previousRoom == 44 || previousRoom == 54 || previousRoom == 18) return previousRoom;
+    if (previousRoom == LivingRoom || previousRoom == Vestibule || previousRoom == Office) return previousRoom;
     return 54;
 }
 
 // What both pages answer; otherPage is the page on the back.
-bool pageCommands(int otherPage) {
+bool pageCommands(Place otherPage) {
     if (commandText == "TOURNER LETTRE") {
         currentRoom = otherPage;
     } else if (commandText == "RANGER LETTRE") {
         currentRoom = readingRoom();
     } else if (commandText == "LIRE ANNEXE") {
         if (hasAnnex)
-            currentRoom = 41;
+            currentRoom = Annex;
         else
             printLine(1, "JE NE L'AI PAS...");
     } else if (commandText == "PRENDRE ANNEXE") {
@@ -77,7 +77,7 @@ bool annexCommands() {
     } else if (commandText == "RANGER ANNEXE") {
         currentRoom = readingRoom();
     } else if (commandText == "LIRE LETTRE") {
-        currentRoom = 29;
+        currentRoom = LetterFirstPage;
     } else {
         return false;
     }
@@ -89,52 +89,34 @@ bool annexCommands() {
 std::span<const Flavour> firstPageFlavours() { return pageRows; }
 std::span<const Flavour> annexFlavours() { return annexRows; }
 
-void room29() {
-    showExits("");
-    showPicture("c0900", 75, 2);
-    printLine(1, "TRISTE NOUVELLE...");
-    hintText = "DETOURNER LA DIFFICULTE...";
-    commandText = "";
-    letterOnSecondPage = false;
+const RoomDescription letterFirstPage{
+    .place = LetterFirstPage,
+    .background = "c0900",
+    .greeting1 = "TRISTE NOUVELLE...",
+    .hint = "DETOURNER LA DIFFICULTE...",
+    .entered = [] { letterOnSecondPage = false; },
+    .commands = [] { return pageCommands(LetterSecondPage) || tryFlavours(pageRows); },
+    .flavours = putAwayRows,
+};
 
-    while (stillIn(29)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (pageCommands(35) || tryFlavours(pageRows) || tryFlavours(putAwayRows)) continue;
-        replyUnknown();
-    }
-}
+const RoomDescription letterSecondPage{
+    .place = LetterSecondPage,
+    .background = "c1000",
+    .greeting1 = "AH CA...",
+    .hint = "ANNEXE, QUELLE ANNEXE ?",
+    .entered = [] { letterOnSecondPage = true; },
+    .commands = [] { return pageCommands(LetterFirstPage); },
+    .flavours = putAwayRows,
+};
 
-void room35() {
-    showExits("");
-    showPicture("c1000", 75, 2);
-    printLine(1, "AH CA...");
-    hintText = "ANNEXE, QUELLE ANNEXE ?";
-    commandText = "";
-    letterOnSecondPage = true;
-
-    while (stillIn(35)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (pageCommands(29) || tryFlavours(putAwayRows)) continue;
-        replyUnknown();
-    }
-}
-
-void room41() {
-    showExits("");
-    showPicture("c1100", 75, 2);
+const RoomDescription annex{
+    .place = Annex,
+    .background = "c1100",
     // A flame held under it on entry shows the text without revealing it
     // for good.
-    if (annexTextShown || candleLit) showHiddenText();
-    printLine(1, "CA SENT LE COUP FOURRE...");
-    hintText = "LE PAPIER EST PARFUME...";
-    commandText = "";
-
-    while (stillIn(41)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (annexCommands() || tryFlavours(annexRows) || tryFlavours(putAwayRows)) continue;
-        replyUnknown();
-    }
-}
+    .overlays = [] { if (annexTextShown || candleLit) showHiddenText(); },
+    .greeting1 = "CA SENT LE COUP FOURRE...",
+    .hint = "LE PAPIER EST PARFUME...",
+    .commands = [] { return annexCommands() || tryFlavours(annexRows); },
+    .flavours = putAwayRows,
+};

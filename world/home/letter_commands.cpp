@@ -3,9 +3,8 @@
 #include "world/home/home.h"
 
 void takeAnnex() {
-    showItem("annexe");
+    take(AnnexIcon, hasAnnex);
     printLine(1, "ELLE ETAIT DANS L'ENVELOPPE...");
-    hasAnnex = true;
 }
 
 bool letterCommands() {
@@ -14,21 +13,21 @@ bool letterCommands() {
             envelopeOpened = true;
             printLine(1, "SCRRRRRITCH...");
         } else {
-            printLine(1, currentRoom == 44 ? "JE N'AI PAS DE LETTRE !" : "JE N'AI PAS D'ENVELOPPE !");
+            printLine(1, currentRoom == LivingRoom ? "JE N'AI PAS DE LETTRE !" : "JE N'AI PAS D'ENVELOPPE !");
         }
         return true;
     }
     if (commandText == "LIRE LETTRE") {
         // The letter opens at the page the player last looked at.
         if (envelopeOpened)
-            currentRoom = letterOnSecondPage ? 35 : 29;
+            currentRoom = letterOnSecondPage ? LetterSecondPage : LetterFirstPage;
         else
-            printLine(1, currentRoom == 54 ? "JE N'EN AI PAS !" : "JE N'AI PAS DE LETTRE !");
+            printLine(1, currentRoom == Vestibule ? "JE N'EN AI PAS !" : "JE N'AI PAS DE LETTRE !");
         return true;
     }
     if (commandText == "LIRE ANNEXE") {
         if (hasAnnex)
-            currentRoom = 41;
+            currentRoom = Annex;
         else
             printLine(1, "JE N'AI PAS D'ANNEXE !");
         return true;

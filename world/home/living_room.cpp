@@ -93,9 +93,7 @@ bool livingRoomCommands() {
         }
     } else if (commandText == "PRENDRE COUTEAU") {
         if (knifeSeen) {
-            showItem("couteau");
-            if (!hasKnife) ++objectCount;
-            hasKnife = true;
+            take(Knife, hasKnife);
             printLine(1, "FEE A LOOZAAANE...");
         } else {
             printLine(1, "JE NE VOIS PAS DE COUTEAU ICI...");
@@ -103,9 +101,7 @@ bool livingRoomCommands() {
     } else if (commandText == "LAVER COUPE") {
         if (!hasGlasses) {
             printLine(1, "TIENS ! VOILA VOS LUNETTES...");
-            showItem("lunettes");
-            hasGlasses = true;
-            ++objectCount;
+            take(Glasses, hasGlasses);
         } else {
             printLine(1, "COMME ELLE BRILLE !");
         }
@@ -170,22 +166,18 @@ bool livingRoomCommands() {
 
 std::span<const Flavour> livingRoomFlavours() { return flavours; }
 
-void room44() {
-    showPicture("c0700", 75, 2);
+constexpr Exit livingRoomExits[] = {{'E', Vestibule}};
+
+const RoomDescription livingRoom{
+    .place = LivingRoom,
+    .background = "c0700",
     // Only the television is redrawn: the deck's light shows as the
     // background draws it.
-    if (tvOn) fillCloseDot(tvX1, tvY1, tvX2, tvY2, White);
-    showExits("E");
-    printLine(1, "QUEL NID DOUILLET !");
-    commandText = "";
-    hintText = "VOUS ETES NEGLIGENT AVEC VOS SOUVENIRS...";
-    previousRoom = 44;
-
-    while (stillIn(44)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("E", 54)) continue;
-        if (letterCommands() || livingRoomCommands() || tryFlavours(flavours)) continue;
-        replyUnknown();
-    }
-}
+    .overlays = [] { if (tvOn) fillCloseDot(tvX1, tvY1, tvX2, tvY2, White); },
+    .exits = livingRoomExits,
+    .greeting1 = "QUEL NID DOUILLET !",
+    .hint = "VOUS ETES NEGLIGENT AVEC VOS SOUVENIRS...",
+    .entered = [] { previousRoom = LivingRoom; },
+    .commands = [] { return letterCommands() || livingRoomCommands(); },
+    .flavours = flavours,
+};

@@ -87,13 +87,11 @@ bool officeCommands() {
     if (commandText == "VOIR GLOBE") {
         printLine(1, globeLit ? "OH LA BELLE BLEUE..." : "PRESENTEMENT, JE N'Y VOIS RIEN... ");
     } else if (commandText == "OUVRIR TIROIR") {
-        currentRoom = 3;
+        currentRoom = Drawer;
     } else if (commandText == "PRENDRE BOUGIE") {
         if (!hasCandle) {
             fillSolid(200, 28, 211, 46, LightMagenta);
-            showItem("bougie");
-            ++objectCount;
-            hasCandle = true;
+            take(Candle, hasCandle);
             printLine(1, "NE LA GASPILLEZ PAS...");
         } else {
             printLine(1, "ON VOUS A COUPE L'ELECTRICITE ?");
@@ -122,14 +120,9 @@ bool drawerCommands() {
     if (commandText == "PRENDRE JETON") {
         if (!tokensTaken) {
             fillSolid(257, 57, 270, 65, LightMagenta);
-            showItem("jeton1");
             fillSolid(270, 65, 283, 73, LightMagenta);
-            showItem("jeton2");
+            takeBothTokens();
             tokensTaken = true;
-            // The panel has room for two tokens: a token already carried
-            // makes one of these two.
-            objectCount += 2 - tokenCount;
-            tokenCount = 2;
             printLine(1, "VOUS N'EN AVEZ QUE DEUX...");
         } else {
             printLine(1, "VOUS DEVEZ ETRE MYOPE...");
@@ -138,15 +131,13 @@ bool drawerCommands() {
         if (!hasPassport) {
             fillSolid(214, 82, 265, 107, LightMagenta);
             fillSolid(224, 72, 266, 81, LightMagenta);
-            showItem("passeport");
-            ++objectCount;
-            hasPassport = true;
+            take(Passport, hasPassport);
             printLine(1, "IL EST ENCORE VALIDE... CHANCARD !");
         } else {
             printLine(1, "VOUS L'AVEZ DEJA...");
         }
     } else if (commandText == "FERMER TIROIR") {
-        currentRoom = 18;
+        currentRoom = Office;
     } else {
         return false;
     }
@@ -158,41 +149,36 @@ bool drawerCommands() {
 std::span<const Flavour> officeFlavours() { return officeRows; }
 std::span<const Flavour> drawerFlavours() { return drawerRows; }
 
-void room18() {
-    showExits("N");
-    showPicture("C1200", 75, 2);
-    if (!hasCandle) showPicture("p1230", 200, 27);
-    showGlobe();
-    printLine(1, "VOUS ETES DANS VOTRE BUREAU...");
-    previousRoom = 18;
-    commandText = "";
+constexpr Exit officeExits[] = {{'N', Vestibule}};
 
-    while (stillIn(18)) {
-        hintText = globeLit ? "FAITES DES ECONOMIES..." : "TU N'ES PAS TRES FUTE !";
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("N", 54)) continue;
-        if (globeCommands() || officeCommands() || tryFlavours(officeRows)) continue;
-        replyUnknown();
-    }
-}
+const RoomDescription office{
+    .place = Office,
+    .background = "C1200",
+    .overlays = [] {
+        if (!hasCandle) showPicture("p1230", 200, 27);
+        showGlobe();
+    },
+    .exits = officeExits,
+    .greeting1 = "VOUS ETES DANS VOTRE BUREAU...",
+    .chooseHint = [] { hintText = globeLit ? "FAITES DES ECONOMIES..." : "TU N'ES PAS TRES FUTE !"; },
+    .hintEachCommand = true,
+    .entered = [] { previousRoom = Office; },
+    .commands = [] { return globeCommands() || officeCommands(); },
+    .flavours = officeRows,
+};
 
-void room3() {
-    showExits("");
-    showPicture("c1300", 75, 2);
-    if (!tokensTaken) {
-        showPicture("i1301", 257, 57);
-        showPicture("i1301", 270, 65);
-    }
-    if (!hasPassport) showPicture("p1310", 212, 72);
-    hintText = "QUE PRENDRE ?";
-    describeDrawer();
-    commandText = "";
-
-    while (stillIn(3)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (drawerCommands() || tryFlavours(drawerRows)) continue;
-        replyUnknown();
-    }
-}
+const RoomDescription drawer{
+    .place = Drawer,
+    .background = "c1300",
+    .overlays = [] {
+        if (!tokensTaken) {
+            showPicture("i1301", 257, 57);
+            showPicture("i1301", 270, 65);
+        }
+        if (!hasPassport) showPicture("p1310", 212, 72);
+    },
+    .greet = describeDrawer,
+    .hint = "QUE PRENDRE ?",
+    .commands = drawerCommands,
+    .flavours = drawerRows,
+};

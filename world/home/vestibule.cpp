@@ -65,7 +65,7 @@ bool doorCommands() {
             printLine(1, "NON, PAS TOUT DE SUITE...");
             hintText = "FAITES DES ECONOMIES...";
         } else if (frontDoorOpen) {
-            currentRoom = 38;
+            currentRoom = Avenue;
         } else {
             printLine(1, "JE NE SUIS PAS UN FANTOME...");
         }
@@ -78,11 +78,9 @@ bool doorCommands() {
 bool coatAndSuitcase() {
     if (commandText == "PRENDRE VALISE") {
         if (!hasSuitcase) {
-            hasSuitcase = true;
             printLine(1, "FAITES Y ATTENTION...");
             showPicture("p0840", 270, 97);
-            ++objectCount;
-            showItem("valise");
+            take(Suitcase, hasSuitcase);
         } else {
             printLine(1, "UNE VALISE, CA SUFFIT...");
         }
@@ -102,9 +100,7 @@ bool coatAndSuitcase() {
         } else if (hasMatches) {
             printLine(1, "VOUS ETES PYROMANE OU QUOI ?");
         } else {
-            hasMatches = true;
-            ++objectCount;
-            showItem("allumettes");
+            take(Matches, hasMatches);
             printLine(1, "LE PAPIER EST TRES INFLAMMABLE....");
         }
     } else {
@@ -135,10 +131,8 @@ bool letterboxCommands() {
     } else if (commandText == "PRENDRE ENVELOPPE") {
         if (letterboxOpen && !hasLetter) {
             showPicture("p0810", 129, 89);
-            showItem("lettre");
-            ++objectCount;
+            take(Letter, hasLetter);
             printLine(1, "CHAQUE MEDAILLE A SON REVERS...");
-            hasLetter = true;
         } else if (letterboxOpen) {
             printLine(1, "UN DECES SUFFIT NON ?");
         } else {
@@ -176,22 +170,23 @@ void chooseHint() {
 
 std::span<const Flavour> vestibuleFlavours() { return flavours; }
 
-void room54() {
-    showExits("SO");
-    showPicture("c0800", 75, 2);
-    drawSuitcaseIfThere();
-    if (letterboxOpen) showPicture(hasLetter ? "p0810" : "P0820", 129, 89);
-    printLine(1, "VOUS ETES DANS LE VESTIBULE...");
-    commandText = "";
-    previousRoom = 54;
+constexpr Exit vestibuleExits[] = {{'S', Office}, {'O', LivingRoom}};
 
-    while (stillIn(54)) {
-        chooseHint();
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("O", 44) || tryMove("S", 18)) continue;
-        if (doorCommands() || coatAndSuitcase() || letterboxCommands() || letterCommands()) continue;
-        if (envelopeRemarks() || tryFlavours(flavours)) continue;
-        replyUnknown();
-    }
-}
+const RoomDescription vestibule{
+    .place = Vestibule,
+    .background = "c0800",
+    .overlays = [] {
+        drawSuitcaseIfThere();
+        if (letterboxOpen) showPicture(hasLetter ? "p0810" : "P0820", 129, 89);
+    },
+    .exits = vestibuleExits,
+    .greeting1 = "VOUS ETES DANS LE VESTIBULE...",
+    .chooseHint = chooseHint,
+    .hintEachCommand = true,
+    .entered = [] { previousRoom = Vestibule; },
+    .commands = [] {
+        return doorCommands() || coatAndSuitcase() || letterboxCommands() || letterCommands() ||
+               envelopeRemarks();
+    },
+    .flavours = flavours,
+};

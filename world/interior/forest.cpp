@@ -87,18 +87,18 @@ void drownAtBank(std::string_view line1) {
 
 }  // namespace
 
-void room26() {
-    showPicture("c4700", 75, 2);
-    if (gorillaPresent) showPicture("p4710", 101, 58);
-    showExits("EONS");
-    printLine(1, "VOUS ETES DANS LA FORET...");
-    commandText = "";
-    hintText = "GREVE DES LIANES...GARE AU GORILLE...";
-    while (stillIn(26)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("N", 25) || tryMove("S", 2) || tryMove("O", 16) || tryMove("E", 57)) continue;
-        if (tryFlavours(forestRows)) continue;
+namespace {
+constexpr Exit forestExits[] = {{'E', Village}, {'O', LakeFront}, {'N', BankOfImpatience}, {'S', Makina}};
+}  // namespace
+
+const RoomDescription forest{
+    .place = Forest,
+    .background = "c4700",
+    .overlays = [] { if (gorillaPresent) showPicture("p4710", 101, 58); },
+    .exits = forestExits,
+    .greeting1 = "VOUS ETES DANS LA FORET...",
+    .hint = "GREVE DES LIANES...GARE AU GORILLE...",
+    .commands = [] {
         if (touchesPlants()) {
             touchPlants();
         } else if (commandText == "DONNER NOURRITURE" || verbWord == "NOURRIR") {
@@ -106,82 +106,88 @@ void room26() {
         } else if (verbWord == "PARLER" || verbWord == "TOUCHER" || verbWord == "TUER") {
             approachGorilla();
         } else if (verbWord == "QUITTER") {
-            printLine(1, gorillaPresent ? "PAS SANS DIRE AU REVOIR AU GORILLE ?"
-                                        : "LA FORET NE VOUS RETIENT PAS...");
+            printLine(1, gorillaPresent ? "PAS SANS DIRE AU REVOIR AU GORILLE ?" : "LA FORET NE VOUS RETIENT PAS...");
         } else {
-            replyUnknown();
+            return false;
         }
-    }
-}
+        return true;
+    },
+    .flavours = forestRows,
+    .flavoursFirst = true,
+};
 
-void room25() {
-    showPicture("c5000", 75, 2);
-    showExits("EOS");
-    printLine(1, "VOUS ETES ATTENDU AVEC IMPATIENCE...");
-    commandText = "";
-    hintText = "VOUS CONNAISSEZ BROMPTAN ?";
-    while (stillIn(25)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("S", 26) || tryMove("O", 16) || tryMove("E", 42)) continue;
-        if (tryFlavours(bankRows)) continue;
+namespace {
+constexpr Exit impatienceExits[] = {{'E', Hills}, {'O', LakeFront}, {'S', Forest}};
+}  // namespace
+
+const RoomDescription bankOfImpatience{
+    .place = BankOfImpatience,
+    .background = "c5000",
+    .exits = impatienceExits,
+    .greeting1 = "VOUS ETES ATTENDU AVEC IMPATIENCE...",
+    .hint = "VOUS CONNAISSEZ BROMPTAN ?",
+    .commands = [] {
         if (verbWord == "COURIR") {
             printLine(1, "A PART UNE PEU DE PEAU DES FESSES ");
             printLine(2, "VOUS ETES ENTIER...");
             waitKey();
-            currentRoom = 32;
+            currentRoom = BankOfGreed;
         } else if (verbWord == "NAGER") {
             drownAtBank("VOUS VOUS PRENIEZ POUR TAPOLINSKI ");
         } else {
-            replyUnknown();
+            return false;
         }
-    }
-}
+        return true;
+    },
+    .flavours = bankRows,
+    .flavoursFirst = true,
+};
 
-void room32() {
-    showPicture("c5001", 75, 2);
-    showExits("EON");
-    printLine(1, "VOUS ETES ATTENDU AVEC GOURMANDISE...");
-    commandText = "";
-    hintText = "ET MURTADOR VOUS CONNAISSEZ ?";
-    while (stillIn(32)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("N", 19) || tryMove("O", 21) || tryMove("E", 42)) continue;
-        if (tryFlavours(bankRows)) continue;
+namespace {
+constexpr Exit greedExits[] = {{'E', Hills}, {'O', BehindLake}, {'N', Plain}};
+}  // namespace
+
+const RoomDescription bankOfGreed{
+    .place = BankOfGreed,
+    .background = "c5001",
+    .exits = greedExits,
+    .greeting1 = "VOUS ETES ATTENDU AVEC GOURMANDISE...",
+    .hint = "ET MURTADOR VOUS CONNAISSEZ ?",
+    .commands = [] {
         if (verbWord == "NAGER") {
             drownAtBank("VOUS VOUS PRENIEZ POUR DORBANEK");
         } else if (verbWord == "COURIR") {
             printLine(1, "ILS N'ONT PAS FAIM MAINTENANT...");
             waitKey();
-            currentRoom = 25;
+            currentRoom = BankOfImpatience;
         } else {
-            replyUnknown();
+            return false;
         }
-    }
-}
+        return true;
+    },
+    .flavours = bankRows,
+    .flavoursFirst = true,
+};
 
-void room19() {
-    static const Flavour rows[] = {
-        {"ALLER PLAINE", "ELLE EST VASTE... ET VOUS ETES PETIT..."},
-        {"VOIR GIRAFE", "ELLE VOUS REGARDE DE HAUT, NATURELLEMENT"},
-        {"MONTER PLANTE", "CES ARBUSTES NE PORTENT PAS UN ADULTE..."},
-        {"ALLER VOLCAN", "PAR LA VOUS EN AVEZ POUR 3 JOURS DE", "MARCHE..."},
-        {"ALLUMER FEU", "ET LA SAVANE AVEC ? PAS QUESTION..."},
-        {"CHASSER ANIMAUX", "AVEC QUOI ? VOS DENTS ?"},
-        {"VOIR ANIMAUX", "GIRAFES, ZEBRES, GAZELLES...UN VRAI", "DOCUMENTAIRE..."},
-        {"MONTER GIRAFE", "ELLE N'EST PAS DE CET AVIS..."},
-    };
-    showPicture("c5500", 75, 2);
-    showExits("S");
-    printLine(1, "VOUS ETES PRES D'UNE VASTE PLAINE...");
-    commandText = "";
-    hintText = "AU LOIN ON APERCOIT UN VOLCAN...";
-    while (stillIn(19)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("S", 32)) continue;
-        if (tryFlavours(rows)) continue;
-        replyUnknown();
-    }
-}
+namespace {
+constexpr Exit plainExits[] = {{'S', BankOfGreed}};
+constexpr Flavour plainRows[] = {
+    {"ALLER PLAINE", "ELLE EST VASTE... ET VOUS ETES PETIT..."},
+    {"VOIR GIRAFE", "ELLE VOUS REGARDE DE HAUT, NATURELLEMENT"},
+    {"MONTER PLANTE", "CES ARBUSTES NE PORTENT PAS UN ADULTE..."},
+    {"ALLER VOLCAN", "PAR LA VOUS EN AVEZ POUR 3 JOURS DE", "MARCHE..."},
+    {"ALLUMER FEU", "ET LA SAVANE AVEC ? PAS QUESTION..."},
+    {"CHASSER ANIMAUX", "AVEC QUOI ? VOS DENTS ?"},
+    {"VOIR ANIMAUX", "GIRAFES, ZEBRES, GAZELLES...UN VRAI", "DOCUMENTAIRE..."},
+    {"MONTER GIRAFE", "ELLE N'EST PAS DE CET AVIS..."},
+};
+}  // namespace
+
+const RoomDescription plain{
+    .place = Plain,
+    .background = "c5500",
+    .exits = plainExits,
+    .greeting1 = "VOUS ETES PRES D'UNE VASTE PLAINE...",
+    .hint = "AU LOIN ON APERCOIT UN VOLCAN...",
+    .flavours = plainRows,
+};

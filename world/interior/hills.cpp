@@ -57,18 +57,21 @@ const Flavour hillRows[] = {
 
 }  // namespace
 
-void room42() {
-    showPicture("c5300", 75, 2);
-    if (monkeyOnRock) showPicture("p5310", 140, 13);
-    if (galleryOpen) showPicture("p5320", 140, 8);
-    showExits("OSE");
-    printLine(1, "VOUS ETES DANS LES COLLINES...");
-    commandText = "";
-    hintText = "NE FAITES PAS LE SINGE...";
-    while (stillIn(42)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("E", 17) || tryMove("O", 32) || tryMove("S", 57)) continue;
+namespace {
+constexpr Exit hillExits[] = {{'O', BankOfGreed}, {'S', Village}, {'E', ElephantsCemetery}};
+}  // namespace
+
+const RoomDescription hills{
+    .place = Hills,
+    .background = "c5300",
+    .overlays = [] {
+        if (monkeyOnRock) showPicture("p5310", 140, 13);
+        if (galleryOpen) showPicture("p5320", 140, 8);
+    },
+    .exits = hillExits,
+    .greeting1 = "VOUS ETES DANS LES COLLINES...",
+    .hint = "NE FAITES PAS LE SINGE...",
+    .commands = [] {
         if (commandText == "VOIR SINGE") {
             lookAtMonkeys();
         } else if (commandText == "PARLER SINGE" || commandText == "DOMPTER SINGE") {
@@ -76,36 +79,35 @@ void room42() {
         } else if (commandText == "ENLEVER ROCHER" || commandText == "PRESSER ROCHER") {
             tipRock();
         } else if (commandText == "SUIVRE GALERIE" || commandText == "ENTRER GALERIE") {
-            if (galleryOpen) currentRoom = 51;
+            if (galleryOpen) currentRoom = Valley;
             else printLine(1, "JE NE VOIS PAS DE GALERIE...");
         } else if (commandText == "VOIR ROCHER") {
-            printLine(1, galleryOpen ? "IL Y A PLEIN DE ROCHERS ET DE CAILLOUX..."
-                                     : "UN ROCHER RESSEMBLE A UNE TETE DE MORT...");
-        } else if (!tryFlavours(hillRows)) {
-            replyUnknown();
+            printLine(1, galleryOpen ? "IL Y A PLEIN DE ROCHERS ET DE CAILLOUX..." : "UN ROCHER RESSEMBLE A UNE TETE DE MORT...");
+        } else {
+            return false;
         }
-    }
-}
+        return true;
+    },
+    .flavours = hillRows,
+};
 
-void room17() {
-    static const Flavour rows[] = {
-        {"VOIR CIMETIERE", "L'ODEUR DEVRAIT VOUS RAPPELER QUELQUE", "CHOSE..."},
-        {"VOIR OS", "DE L'IVOIRE A PERTE DE VUE... ET PAS", "UN SEUL PIANO"},
-        {"PRENDRE CORNE", "LES ELEPHANTS ONT DES DEFENSES, PAS DES", "CORNES..."},
-        {"SENTIR ODEUR", "C'EST LA MEME ODEUR QUE LA FIOLE OPAQUE",
-         "QUI EST DANS LA CASE DE MUSONDA..."},
-        {"FOUILLER OS", "VOUS NE TROUVEZ QUE DES OS... ET DES OS"},
-    };
-    showPicture("c5400", 75, 2);
-    showExits("O");
-    printLine(1, "VOUS ETES DANS LE CIMETIERE DES ELEPHANTS...");
-    commandText = "";
-    hintText = "QUE D'OS...QUE D'OS...";
-    while (stillIn(17)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("O", 42)) continue;
-        if (tryFlavours(rows)) continue;
-        replyUnknown();
-    }
-}
+namespace {
+constexpr Exit cemeteryExits[] = {{'O', Hills}};
+constexpr Flavour cemeteryRows[] = {
+    {"VOIR CIMETIERE", "L'ODEUR DEVRAIT VOUS RAPPELER QUELQUE", "CHOSE..."},
+    {"VOIR OS", "DE L'IVOIRE A PERTE DE VUE... ET PAS", "UN SEUL PIANO"},
+    {"PRENDRE CORNE", "LES ELEPHANTS ONT DES DEFENSES, PAS DES", "CORNES..."},
+    {"SENTIR ODEUR", "C'EST LA MEME ODEUR QUE LA FIOLE OPAQUE",
+     "QUI EST DANS LA CASE DE MUSONDA..."},
+    {"FOUILLER OS", "VOUS NE TROUVEZ QUE DES OS... ET DES OS"},
+};
+}  // namespace
+
+const RoomDescription elephantsCemetery{
+    .place = ElephantsCemetery,
+    .background = "c5400",
+    .exits = cemeteryExits,
+    .greeting1 = "VOUS ETES DANS LE CIMETIERE DES ELEPHANTS...",
+    .hint = "QUE D'OS...QUE D'OS...",
+    .flavours = cemeteryRows,
+};

@@ -1,14 +1,15 @@
 // The African interior: forest, river banks, plain, village, Musonda's hut,
 // hills, elephants' cemetery and the treasure hall.
 #pragma once
+#include "world/room.h"
 #include <string_view>
 
-void room26();
-void room25();
-void room32();
-void room19();
-void room57();
-void room49();
-void room42();
-void room17();
-void room27();
+extern const RoomDescription forest;
+extern const RoomDescription bankOfImpatience;  // the river bank, awaited with impatience
+extern const RoomDescription bankOfGreed;       // the river bank, awaited with greed
+extern const RoomDescription plain;             // near a vast plain
+extern const RoomDescription village;           // the Bakili village
+extern const RoomDescription musondaHut;
+extern const RoomDescription hills;
+extern const RoomDescription elephantsCemetery;
+extern const RoomDescription treasureHall;

@@ -57,7 +57,7 @@ void jump() {
         waitKey();
         printLine(1, "MAIS LA FIOLE SE BRISE...");
         acidInPhial = false;
-        eraseIcon(50, 3, 60, 23);
+        eraseIcon(AcidPhial);
     }
     besideChest = false;
     showExits("S");
@@ -105,7 +105,7 @@ void takePhial() {
         printLine(2, "DU FLEUVE DE LAVE...");
     } else if (!hasAcidPhial) {
         printLine(1, "A MANIPULER AVEC PRECAUTION...");
-        showPicture("i6202", 50, 3);
+        showIcon(AcidPhial);
         showPicture("p6220", 76, 40);
         hasAcidPhial = true;
     } else {
@@ -120,8 +120,8 @@ void takeTreasure() {
         printLine(1, "VOUS ETES DEJA SERVI...");
     } else {
         printLine(1, "VOUS VOILA RICHE...");
-        showPicture("i6201", 54, 103);
-        showPicture("i6203", 50, 110);
+        showIcon(TreasureCoins);
+        showIcon(TreasureTape);
         chestEmptied = true;
         hasTreasure = true;
         hintText = TreasureTakenHint;
@@ -137,7 +137,7 @@ void pourAcid() {
         showPicture("p6230", 172, 58);
         printLine(1, "LE CADENAS A CEDE SOUS L'EFFET");
         printLine(2, "DE L'ACIDE...");
-        eraseIcon(50, 3, 60, 20);
+        eraseIcon(AcidPhial);
         padlockClosed = false;
         acidInPhial = false;
     }
@@ -195,19 +195,21 @@ bool hallCommand() {
 
 }  // namespace
 
-void room27() {
-    showPicture("c6200", 75, 2);
-    showPicture(hasAcidPhial ? "p6220" : "p6210", 76, 40);
-    if (!padlockClosed) showPicture("p6230", 172, 58);
-    showExits("S");
-    printLine(1, "VOUS ETES DANS UNE VASTE SALLE...");
-    commandText = "";
-    hintText = chestEmptied ? TreasureTakenHint : "LE TRESOR EST A VOTRE PORTEE...";
-    while (stillIn(27)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("S", 52)) continue;
-        if (tryFlavours(hallRows)) continue;
-        if (!hallCommand()) replyUnknown();
-    }
-}
+namespace {
+constexpr Exit treasureExits[] = {{'S', BeforeMusonda}};
+}  // namespace
+
+const RoomDescription treasureHall{
+    .place = TreasureHall,
+    .background = "c6200",
+    .overlays = [] {
+        showPicture(hasAcidPhial ? "p6220" : "p6210", 76, 40);
+        if (!padlockClosed) showPicture("p6230", 172, 58);
+    },
+    .exits = treasureExits,
+    .greeting1 = "VOUS ETES DANS UNE VASTE SALLE...",
+    .chooseHint = [] { hintText = chestEmptied ? TreasureTakenHint : "LE TRESOR EST A VOTRE PORTEE..."; },
+    .commands = hallCommand,
+    .flavours = hallRows,
+    .flavoursFirst = true,
+};

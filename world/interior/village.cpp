@@ -193,7 +193,7 @@ void leaveHut() {
         }
     }
     waitKey();
-    currentRoom = 57;
+    currentRoom = Village;
 }
 
 const Flavour hutRows[] = {
@@ -209,57 +209,57 @@ const Flavour hutRows[] = {
 
 }  // namespace
 
-void room57() {
-    static const Flavour rows[] = {
-        {"APPELER CHEF", "LE CHEF EST A LA CHASSE...", "REVENEZ A LA SAISON DES PLUIES"},
-        {"DEMANDER MUSONDA", "ON VOUS REPOND PAR UN GESTE VERS LE CIEL"},
-        {"VOIR TOTEM", "C'EST TAMANGO, LE DIEU DES BAKILIS..."},
-        {"VOIR CASE", "DES CASES RONDES, TOUTES PAREILLES..."},
-        {"ENTRER CASE", "ON N'ENTRE PAS CHEZ LES GENS COMME CA !"},
-        {"SALUER INDIGENE", "ILS VOUS SALUENT... ET ATTENDENT LA", "SUITE..."},
-        {"MONTRER TALISMAN", "ILS HAUSSENT LES EPAULES: ILS ONT MIEUX"},
-        {"MONTRER PLAN", "ILS LE TIENNENT A L'ENVERS..."},
-        {"CHERCHER MUSONDA", "SA CASE EST PRES DU TOTEM..."},
-        {"TOUCHER TOTEM", "ON NE TOUCHE PAS A TAMANGO ! MALHEUREUX"},
-        {"VOIR VILLAGE", "UN VRAI VILLAGE DE CARTE POSTALE..."},
-    };
-    showPicture("c5100", 75, 2);
-    showExits("ON");
-    printLine(1, "VOUS ETES DANS LE VILLAGE BAKILI...");
-    commandText = "";
-    hintText = "TAMANGO VOUS REGARDE...";
-    while (stillIn(57)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("N", 42) || tryMove("O", 26)) continue;
-        if (tryFlavours(rows)) continue;
-        if (commandText == "SALUER TAMANGO") {
-            printLine(1, "DEVANT CETTE MARQUE DE RESPECT");
-            printLine(2, "ON VOUS INDIQUE LA CASE DE MUSONDA...");
-            waitKey();
-            currentRoom = 49;
-        } else {
-            replyUnknown();
-        }
-    }
-}
+namespace {
+constexpr Exit villageExits[] = {{'O', Forest}, {'N', Hills}};
+constexpr Flavour villageRows[] = {
+    {"APPELER CHEF", "LE CHEF EST A LA CHASSE...", "REVENEZ A LA SAISON DES PLUIES"},
+    {"DEMANDER MUSONDA", "ON VOUS REPOND PAR UN GESTE VERS LE CIEL"},
+    {"VOIR TOTEM", "C'EST TAMANGO, LE DIEU DES BAKILIS..."},
+    {"VOIR CASE", "DES CASES RONDES, TOUTES PAREILLES..."},
+    {"ENTRER CASE", "ON N'ENTRE PAS CHEZ LES GENS COMME CA !"},
+    {"SALUER INDIGENE", "ILS VOUS SALUENT... ET ATTENDENT LA", "SUITE..."},
+    {"MONTRER TALISMAN", "ILS HAUSSENT LES EPAULES: ILS ONT MIEUX"},
+    {"MONTRER PLAN", "ILS LE TIENNENT A L'ENVERS..."},
+    {"CHERCHER MUSONDA", "SA CASE EST PRES DU TOTEM..."},
+    {"TOUCHER TOTEM", "ON NE TOUCHE PAS A TAMANGO ! MALHEUREUX"},
+    {"VOIR VILLAGE", "UN VRAI VILLAGE DE CARTE POSTALE..."},
+};
+}  // namespace
 
-void room49() {
-    showPicture("c5200", 75, 2);
-    showExits("");
-    if (phialsGone) {
-        for (const Phial& p : phials) fill(p.shelf, LightCyan);
-        printLine(1, "VOUS AVEZ DEJA TOUCHE AUX FIOLES...");
-        hintText = "HELAS LES FIOLES ONT DISPARU...";
-    } else {
-        printLine(1, "VOUS ETES DANS LA CASE DE MUSONDA");
-        printLine(2, "SPECIALISTE DU PHILTRE EN TOUT GENRE...");
-        hintText = "RESPIREZ, GOUTEZ OU LAISSEZ TOMBER...";
-    }
-    commandText = "";
-    while (stillIn(49)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
+const RoomDescription village{
+    .place = Village,
+    .background = "c5100",
+    .exits = villageExits,
+    .greeting1 = "VOUS ETES DANS LE VILLAGE BAKILI...",
+    .hint = "TAMANGO VOUS REGARDE...",
+    .commands = [] {
+        if (commandText != "SALUER TAMANGO") return false;
+        printLine(1, "DEVANT CETTE MARQUE DE RESPECT");
+        printLine(2, "ON VOUS INDIQUE LA CASE DE MUSONDA...");
+        waitKey();
+        currentRoom = MusondaHut;
+        return true;
+    },
+    .flavours = villageRows,
+    .flavoursFirst = true,
+};
+
+const RoomDescription musondaHut{
+    .place = MusondaHut,
+    .background = "c5200",
+    .greet = [] {
+        if (phialsGone) {
+            for (const Phial& p : phials) fill(p.shelf, LightCyan);
+            printLine(1, "VOUS AVEZ DEJA TOUCHE AUX FIOLES...");
+        } else {
+            printLine(1, "VOUS ETES DANS LA CASE DE MUSONDA");
+            printLine(2, "SPECIALISTE DU PHILTRE EN TOUT GENRE...");
+        }
+    },
+    .chooseHint = [] {
+        hintText = phialsGone ? "HELAS LES FIOLES ONT DISPARU..." : "RESPIREZ, GOUTEZ OU LAISSEZ TOMBER...";
+    },
+    .commands = [] {
         if (commandText == "QUITTER CASE") {
             leaveHut();
         } else if (commandText == "VOIR FIOLE" || commandText == "PRENDRE FIOLE") {
@@ -269,11 +269,12 @@ void room49() {
                 printLine(1, "ELLES SONT RANGEES EN ORDRE, PREMIERE");
                 printLine(2, "A GAUCHE...QUATRIEME A DROITE...");
             }
-        } else if (commandText == "SENTIR FIOLE" || commandText == "BOIRE FIOLE" ||
-                   commandText == "CASSER FIOLE") {
+        } else if (commandText == "SENTIR FIOLE" || commandText == "BOIRE FIOLE" || commandText == "CASSER FIOLE") {
             printLine(1, "PRECISEZ SON NUMERO D'ORDRE...");
-        } else if (!phialCommand() && !tryFlavours(hutRows)) {
-            replyUnknown();
+        } else {
+            return phialCommand();
         }
-    }
-}
+        return true;
+    },
+    .flavours = hutRows,
+};

@@ -34,7 +34,7 @@ void callIsidore() {
 // Leaving: a suspicious Isidore does not let a stranger go.
 void leaveHouse() {
     if (!isidorePresent || hasTalisman) {
-        currentRoom = 33;
+        currentRoom = TwengaYe;
         return;
     }
     printLine(1, "IL NE RECONNAIT PAS EN VOUS LE NEVEU");
@@ -56,7 +56,7 @@ void greetIsidore() {
 
 void readLetter() {
     if (!hasGlasses) printLine(1, "VOUS N'AVEZ PAS VOS LUNETTES...");
-    else if (isidoreHasLetter) currentRoom = 40;
+    else if (isidoreHasLetter) currentRoom = UncleLetter;
     else printLine(1, "QUELLE LETTRE ?");
 }
 
@@ -68,16 +68,13 @@ const Flavour letterRows[] = {
 
 }  // namespace
 
-void room59() {
-    showPicture("c4200", 75, 2);
-    if (isidorePresent) showIsidore(hasTalisman);
-    showExits("");
-    printLine(1, "VOUS ETES DANS LA MAISON D'BORIVEL...");
-    commandText = "";
-    hintText = "J'ESPERE QUE LE LION VOUS PROTEGE...";
-    while (stillIn(59)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
+const RoomDescription uncleHouse{
+    .place = UncleHouse,
+    .background = "c4200",
+    .overlays = [] { if (isidorePresent) showIsidore(hasTalisman); },
+    .greeting1 = "VOUS ETES DANS LA MAISON D'BORIVEL...",
+    .hint = "J'ESPERE QUE LE LION VOUS PROTEGE...",
+    .commands = [] {
         if (commandText == "QUITTER MAISON") {
             leaveHouse();
         } else if (verbWord == "QUITTER" || verbWord == "EXPLIQUER" || verbWord == "DEMANDER") {
@@ -94,23 +91,24 @@ void room59() {
             readLetter();
         } else if (commandText == "SALUER ISIDORE") {
             greetIsidore();
-        } else if (!tryFlavours(houseRows)) {
-            replyUnknown();
+        } else {
+            return false;
         }
-    }
-}
+        return true;
+    },
+    .flavours = houseRows,
+};
 
 
-void room40() {
-    showExits("");
-    showPicture("c4210", 75, 2);
-    printLine(1, "UN PEU D'AIDE CA FAIT DU BIEN...");
-    commandText = "";
-    hintText = "N'OUBLIEZ PAS DE LA RENDRE...";
-    while (stillIn(40)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (commandText == "RENDRE LETTRE") currentRoom = 59;
-        else if (!tryFlavours(letterRows)) replyUnknown();
-    }
-}
+const RoomDescription uncleLetter{
+    .place = UncleLetter,
+    .background = "c4210",
+    .greeting1 = "UN PEU D'AIDE CA FAIT DU BIEN...",
+    .hint = "N'OUBLIEZ PAS DE LA RENDRE...",
+    .commands = [] {
+        if (commandText != "RENDRE LETTRE") return false;
+        currentRoom = UncleHouse;
+        return true;
+    },
+    .flavours = letterRows,
+};

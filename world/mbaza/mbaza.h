@@ -6,16 +6,16 @@
 
 #include "world/room.h"
 
-void room5();
-void room11();
-void room12();
-void room33();
-void room59();
-void room40();
-void room34();
-void room13();
-void room36();
-void room2();
+extern const RoomDescription airfield;
+extern const RoomDescription mbazaTown;
+extern const RoomDescription bush;
+extern const RoomDescription twengaYe;     // the Twenga Ye quarter
+extern const RoomDescription uncleHouse;
+extern const RoomDescription uncleLetter;  // the letter Isidore lends
+extern const RoomDescription mbazaPort;
+extern const RoomDescription mapilliRiver;
+extern const RoomDescription falls;
+extern const RoomDescription makina;
 
 // A boat command answered by the state of the boat: its rows are tried from
 // the top and the first whose condition holds (a null condition always does)

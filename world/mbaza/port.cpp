@@ -9,7 +9,6 @@ void showBoatGone() {
 }
 
 // The compass on board: N only once the boat is free and under way.
-void showBoardExits() { showExits(engineRunning && boatUntied ? "N" : ""); }
 
 const BoatCommand portBoat[] = {
     {{"MONTER BATEAU"},
@@ -68,7 +67,7 @@ const BoatCommand portBoat[] = {
     {{"CASSER MOTEUR", "ETEINDRE MOTEUR", "ARRETER MOTEUR"},
      {{[] { return !engineRunning; }, "JE NE VOIS PAS DE FUMEE..."},
       {[] { return !onBoard; }, "VOUS N'ETES PAS A BORD..."},
-      {[] { return bool(boatUntied); }, "", "", [] { engineRunning = false; currentRoom = 36; }},
+      {[] { return bool(boatUntied); }, "", "", [] { engineRunning = false; currentRoom = Falls; }},
       {nullptr, "HEUREUSEMENT QU'IL EST AMARRE...", "",
        [] {
            engineRunning = false;
@@ -92,8 +91,7 @@ const Flavour barrelRows[] = {
     {"VOIR MOTEUR", "UN HORS-BORD DE L'EPOQUE COLONIALE.", "IL A L'AIR DE TENIR LE COUP..."},
 };
 
-void enterPort() {
-    showPicture("c4300", 75, 2);
+void drawPort() {
     if (boatAtPort) showPicture("p4310", 103, 67);
     // Coming in under power uses up the tank. The smoke is shown only over
     // a boat that is still there.
@@ -110,33 +108,42 @@ void enterPort() {
             fuelOnOffer = true;
         }
     }
-    if (onBoard) showBoardExits();
-    else showExits("S");
-    printLine(1, "VOUS ETES AU PORT DE MBAZA...");
-    commandText = "";
-    hintText = "AVEZ-VOUS UN BATEAU EN ETAT DE MARCHE ?";
 }
 
-// N leaves with a free, running boat, and only with the player on it.
-void sailNorth() {
-    if (onBoard && boatUntied && engineRunning) currentRoom = 13;
-    else printLine(1, "N'AVEZ-VOUS RIEN OUBLIE ?");
+// On board, N leaves with a free, running boat; ashore, S goes to town.
+bool ashore() { return !onBoard; }
+bool readyToSail() { return onBoard && engineRunning && boatUntied; }
+bool sails() {
+    if (readyToSail()) return true;
+    printLine(1, "N'AVEZ-VOUS RIEN OUBLIE ?");
+    return false;
 }
+
+// A sentence that points north (ALLER N) sails like N itself.
+void sailNorth() {
+    if (sails()) currentRoom = MapilliRiver;
+}
+
+constexpr Exit portExits[] = {{'S', MbazaTown, ashore}, {'N', MapilliRiver, readyToSail, sails}};
 
 }  // namespace
 
-void room34() {
-    enterPort();
-    while (stillIn(34)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("S", 11) || tryFlavours(quayRows)) continue;
+const RoomDescription mbazaPort{
+    .place = MbazaPort,
+    .background = "c4300",
+    .overlays = drawPort,
+    .exits = portExits,
+    .greeting1 = "VOUS ETES AU PORT DE MBAZA...",
+    .hint = "AVEZ-VOUS UN BATEAU EN ETAT DE MARCHE ?",
+    .commands = [] {
+        if (tryFlavours(quayRows)) return true;
         if (commandText == "VOIR BATEAU") {
             printLine(1, boatAtPort ? "TARTEMPION II..." : "PAS DE BATEAU...");
-            continue;
+            return true;
         }
-        if (tryFlavours(barrelRows) || tryBoatCommands(portBoat)) continue;
-        if (nounWord == "N") sailNorth();
-        else replyUnknown();
-    }
-}
+        if (tryFlavours(barrelRows) || tryBoatCommands(portBoat)) return true;
+        if (nounWord != "N") return false;
+        sailNorth();
+        return true;
+    },
+};

@@ -27,7 +27,7 @@ void runDry() {
     waitKey();
     printLine(2, "LE COURANT VOUS ENTRAINE...");
     waitKey();
-    currentRoom = 36;
+    currentRoom = Falls;
 }
 
 const Flavour riverRows[] = {
@@ -110,7 +110,7 @@ const BoatCommand makinaBoat[] = {
            boatAtMakina = false;
            engineRunning = false;
            boatFuelled = false;
-           currentRoom = 36;
+           currentRoom = Falls;
        }}}},
     // Stepping off a boat that is not anchored lets it go, engine and all.
     {{"QUITTER BATEAU", "DESCENDRE TERRE", "DESCENDRE BATEAU"},
@@ -154,43 +154,46 @@ const BoatCommand makinaBoat[] = {
       {[] { return !onBoard; }, "VOUS N'ETES PAS A BORD DU BATEAU..."},
       {[] { return !engineRunning; }, "AVEC LES RAMES  ?"},
       {[] { return bool(anchoredAtMakina); }, "N'AVEZ-VOUS RIEN OUBLIE ?"},
-      {nullptr, "", "", [] { currentRoom = 13; }}}},
+      {nullptr, "", "", [] { currentRoom = MapilliRiver; }}}},
 };
 
 }  // namespace
 
-void room13() {
-    showPicture("c4400", 75, 2);
-    showExits("OES");
-    printLine(1, "VOUS ETES SUR LE FLEUVE MAPILLI...");
-    commandText = "";
-    hintText = "N'ECOUTEZ PAS TOURNESOL...";
-    while (stillIn(13)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (nounWord == "E") {
-            if (boatFuelled) currentRoom = 2;
-            else runDry();
-        } else if (!(tryMove("O", 36) || tryMove("S", 34) || tryFlavours(riverRows))) {
-            replyUnknown();
-        }
-    }
+namespace {
+bool fuelled() {
+    if (boatFuelled) return true;
+    runDry();
+    return false;
 }
+constexpr Exit riverExits[] = {{'O', Falls}, {'E', Makina, nullptr, fuelled}, {'S', MbazaPort}};
+}  // namespace
 
-void room36() {
-    showPicture("c4500", 75, 2);
-    showExits("");
-    printLine(1, "LE GRONDEMENT DES CHUTES COUVRE LE");
-    printLine(2, "MURMURE DE VOS DERNIERES PRIERES...");
-    commandText = "";
-    hintText = "SAINT-BOLIDAN PRIEZ POUR NOUS...";
-    while (stillIn(36)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
+const RoomDescription mapilliRiver{
+    .place = MapilliRiver,
+    .background = "c4400",
+    .exits = riverExits,
+    .greeting1 = "VOUS ETES SUR LE FLEUVE MAPILLI...",
+    .hint = "N'ECOUTEZ PAS TOURNESOL...",
+    // Any sentence that points east goes there as E does.
+    .commands = [] {
+        if (nounWord != "E") return false;
+        if (fuelled()) currentRoom = Makina;
+        return true;
+    },
+    .flavours = riverRows,
+};
+
+const RoomDescription falls{
+    .place = Falls,
+    .background = "c4500",
+    .greeting1 = "LE GRONDEMENT DES CHUTES COUVRE LE",
+    .greeting2 = "MURMURE DE VOS DERNIERES PRIERES...",
+    .hint = "SAINT-BOLIDAN PRIEZ POUR NOUS...",
+    .commands = [] {
         if (verbWord == "ACCELERER" || commandText == "MONTER COURANT") {
             // Only a fuelled, running engine climbs back upstream.
             if (!boatFuelled) drownAfter("HELAS VOS EFFORTS SONT VAINS...", "...PRIEZ...");
-            else if (engineRunning) currentRoom = 13;
+            else if (engineRunning) currentRoom = MapilliRiver;
             else printLine(1, "EN RAMANT PEUT-ETRE ?");
         } else if (commandText == "DEMARRER MOTEUR") {
             if (engineRunning) printLine(1, "LE MOTEUR FONCTIONNE PARFAITEMENT...");
@@ -200,32 +203,37 @@ void room36() {
             drownAfter("HELAS ! LE COURANT EST TROP FORT...", "");
         } else if (verbWord == "NAGER" || commandText == "SAUTER EAU" || commandText == "QUITTER BATEAU") {
             drownAfter("MEME AVEC VOTRE BOUEE...", "                        ...PRIEZ...");
-        } else if (!tryFlavours(fallsRows)) {
-            replyUnknown();
+        } else {
+            return false;
         }
-    }
-}
+        return true;
+    },
+    .flavours = fallsRows,
+};
 
-void room2() {
-    showPicture("c4600", 75, 2);
-    if (boatAtMakina) showPicture("P4610", 87, 80);
-    // The engine's smoke shows only over a boat that is still there.
-    if (boatAtMakina && engineRunning) showPicture("p4650", 76, 47);
-    if (anchoredAtMakina) showPicture("p4630", 138, 106);
-    showExits(ashoreAtMakina ? "N" : "");
-    printLine(1, "VOUS ETES A MAKINA...");
-    commandText = "";
-    hintText = "AVEZ-VOUS PENSE AU RETOUR ?";
-    while (stillIn(2)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
+namespace {
+bool onShore() { return ashoreAtMakina; }
+constexpr Exit makinaExits[] = {{'N', Forest, onShore}};
+}  // namespace
+
+const RoomDescription makina{
+    .place = Makina,
+    .background = "c4600",
+    .overlays = [] {
+        if (boatAtMakina) showPicture("P4610", 87, 80);
+        // The engine's smoke shows only over a boat that is still there.
+        if (boatAtMakina && engineRunning) showPicture("p4650", 76, 47);
+        if (anchoredAtMakina) showPicture("p4630", 138, 106);
+    },
+    .exits = makinaExits,
+    .greeting1 = "VOUS ETES A MAKINA...",
+    .hint = "AVEZ-VOUS PENSE AU RETOUR ?",
+    .commands = [] {
         if (verbWord == "PARLER") {
             printLine(1, "ON VOUS REPOND PAR UN SOURIRE EDENTE...");
-            continue;
+            return true;
         }
-        if (tryBoatCommands(makinaBoat) || tryFlavours(makinaRows) || tryMove("N", 26) ||
-            tryFlavours(shoreRows))
-            continue;
-        replyUnknown();
-    }
-}
+        return tryBoatCommands(makinaBoat) || tryFlavours(makinaRows);
+    },
+    .flavours = shoreRows,
+};

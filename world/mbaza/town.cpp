@@ -79,85 +79,88 @@ void flyHome() {
         printLine(1, "LE DOUANIER ADORE VOTRE VESTE ET CA");
         printLine(2, "VOUS EVITERA LA FOUILLE...");
         hasJacket = false;
-        eraseIcon(3, 40, 42, 71);
+        eraseIcon(Jacket);
         waitKey();
     }
     hasTicket = false;
-    eraseIcon(19, 73, 35, 85);
+    eraseIcon(Ticket);
     if (extraPictures) {
         showPicture("c0160", 75, 2);
         waitKey();
     }
-    currentRoom = 0;
+    currentRoom = AirportHall;
 }
 
 }  // namespace
 
-void room5() {
-    showPicture("c3800", 75, 2);
-    showExits("N");
-    printLine(1, "VOUS ETES SUR LE TERRAIN DE MBAZA...");
-    commandText = "";
-    hintText = "L'AVENTURE COMMENCE...";
-    while (stillIn(5)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
+namespace {
+constexpr Exit airfieldExits[] = {{'N', MbazaTown}};
+}  // namespace
+
+const RoomDescription airfield{
+    .place = Airfield,
+    .background = "c3800",
+    .exits = airfieldExits,
+    .greeting1 = "VOUS ETES SUR LE TERRAIN DE MBAZA...",
+    .hint = "L'AVENTURE COMMENCE...",
+    .commands = [] {
         if (commandText == "PRENDRE AVION") flyHome();
         else if (verbWord == "DECOLLER") printLine(1, "SANS PILOTE ?");
-        else if (tryMove("N", 11)) {}
-        else if (!tryFlavours(airfieldRows)) replyUnknown();
-    }
-}
+        else return false;
+        return true;
+    },
+    .flavours = airfieldRows,
+};
 
-void room11() {
-    showPicture("c3900", 75, 2);
-    showExits("NSOE");
-    printLine(1, "VOUS ETES A MBAZA...");
-    commandText = "";
-    hintText = "ICI IL FAUT SURVIVRE...";
-    while (stillIn(11)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryFlavours(townRows) || tryMove("S", 5) || tryMove("N", 34) || tryMove("E", 12) ||
-            tryMove("O", 33)) continue;
-        replyUnknown();
-    }
-}
+namespace {
+constexpr Exit townExits[] = {{'N', MbazaPort}, {'S', Airfield}, {'O', TwengaYe}, {'E', Bush}};
+}  // namespace
 
-void room12() {
-    showPicture("c4000", 75, 2);
-    showExits("O");
-    printLine(1, "VOUS VOILA DANS LA BROUSSE...");
-    commandText = "";
-    hintText = "ATTENTION A VOS MAUVAISES HABITUDES...";
-    while (stillIn(12)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("O", 11)) continue;
-        if (tryCommand("FOUILLER PLANTE", "UN SERPENT ET UN SCORPION S'Y BATTENT",
-                       "EN DUEL. NE VOUS EN MELEZ PAS..."))
-            continue;
-        if (verbWord == "MANGER") {
-            printLine(1, "ICI, ON MANGE LES BAIES CUITES A LA");
-            printLine(2, "VAPEUR. CRUES, ELLES VOUS TUERAIENT...");
-            continue;
-        }
-        if (!tryFlavours(bushRows)) replyUnknown();
-    }
-}
+const RoomDescription mbazaTown{
+    .place = MbazaTown,
+    .background = "c3900",
+    .exits = townExits,
+    .greeting1 = "VOUS ETES A MBAZA...",
+    .hint = "ICI IL FAUT SURVIVRE...",
+    .flavours = townRows,
+};
 
-void room33() {
-    showPicture("c4100", 75, 2);
-    showExits("E");
-    printLine(1, "VOUS ETES DANS LE QUARTIER DE TWENGA YE...");
-    commandText = "";
-    hintText = "LE JARDINIER AURAIT AIME...";
-    while (stillIn(33)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
+namespace {
+constexpr Exit bushExits[] = {{'O', MbazaTown}};
+}  // namespace
+
+const RoomDescription bush{
+    .place = Bush,
+    .background = "c4000",
+    .exits = bushExits,
+    .greeting1 = "VOUS VOILA DANS LA BROUSSE...",
+    .hint = "ATTENTION A VOS MAUVAISES HABITUDES...",
+    .commands = [] {
+        if (tryCommand("FOUILLER PLANTE", "UN SERPENT ET UN SCORPION S'Y BATTENT", "EN DUEL. NE VOUS EN MELEZ PAS..."))
+            return true;
+        if (verbWord != "MANGER") return false;
+        printLine(1, "ICI, ON MANGE LES BAIES CUITES A LA");
+        printLine(2, "VAPEUR. CRUES, ELLES VOUS TUERAIENT...");
+        return true;
+    },
+    .flavours = bushRows,
+};
+
+namespace {
+constexpr Exit quarterExits[] = {{'E', MbazaTown}};
+}  // namespace
+
+const RoomDescription twengaYe{
+    .place = TwengaYe,
+    .background = "c4100",
+    .exits = quarterExits,
+    .greeting1 = "VOUS ETES DANS LE QUARTIER DE TWENGA YE...",
+    .hint = "LE JARDINIER AURAIT AIME...",
+    .commands = [] {
         if (verbWord == "SONNER") printLine(1, "IL N'Y A PAS DE SONNETTE...");
-        else if (commandText == "ENTRER MAISON") currentRoom = 59;
-        else if (tryMove("E", 11)) {}
-        else if (!tryFlavours(quarterRows)) replyUnknown();
-    }
-}
+        else if (commandText == "ENTRER MAISON") currentRoom = UncleHouse;
+        else return false;
+        return true;
+    },
+    .flavours = quarterRows,
+};

@@ -63,9 +63,9 @@ void revealGold() {
     }
     printLine(1, "UN BEAU METAL DORE DONT LA MASSE");
     printLine(2, "ATOMIQUE EST DE 196,97...");
-    showPicture("i1503", 28, 3);
+    showPicture("i1503", 28, 3);  // the pendulum's icon turned to gold
     waitKey();
-    currentRoom = 62;
+    currentRoom = PendulumGold;
 }
 
 bool auntGifts() {
@@ -73,10 +73,7 @@ bool auntGifts() {
         if (tokenCount == 2) {
             printLine(1, "TU EN AS ASSEZ !  CAPITALISTE !");
         } else {
-            showItem("jeton1");
-            showItem("jeton2");
-            objectCount += 2 - tokenCount;
-            tokenCount = 2;
+            takeBothTokens();
             printLine(1, "JE LE RETIENDRAI SUR TON HERITAGE...");
         }
     } else if (commandText == "DEMANDER ARGENT") {
@@ -85,13 +82,11 @@ bool auntGifts() {
         printLine(2, "MAIS POUR DU BON LAIT FRAIS, JE PAIE !");
     } else if (commandText == "DONNER LAIT") {
         if (bottleHoldsMilk) {
-            showItem("bouteille_vide");
+            showIcon(EmptyBottle);
             bottleHoldsMilk = false;
             bottleEmpty = true;
-            showItem("billet");
-            ++objectCount;
+            take(Money, hasMoney);
             printLine(1, "LEOPOLDINE VOUS LE PAYE A PRIX D'OR...");
-            hasMoney = true;
         } else {
             printLine(1, "C'EST VOUS QUI ETES LAID...");
         }
@@ -121,8 +116,7 @@ bool clockCommands() {
             printLine(1, "JE VOUS L'OFFRE VOLONTIERS...");
             printLine(2, "VOUS L'AVEZ MILLE FOIS MERITE...");
             hintText = "MOI CA ME DEMANGE...";
-            hasPendulum = true;
-            showPicture("i1502", 28, 3);
+            take(Pendulum, hasPendulum);
             showPicture("p1520", 161, 45);
         } else {
             printLine(1, "LA PENDULE EST FERMEE...");
@@ -153,45 +147,38 @@ bool clockCommands() {
 std::span<const Flavour> avenueFlavours() { return avenueRows; }
 std::span<const Flavour> auntFlavours() { return auntRows; }
 
-void room38() {
-    showExits("NSE");
-    showPicture("c1400", 75, 2);
-    printLine(1, "VOUS ETES AVENUE DOUDINGUE...");
-    hintText = "C'EST LE PREMIER PAS QUI COUTE...";
-    commandText = "";
+constexpr Exit avenueExits[] = {{'N', AirportHall}, {'S', AuntHouse}, {'E', AsylumFront}};
 
-    while (stillIn(38)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("N", 0) || tryMove("E", 31) || tryMove("S", 58)) continue;
-        if (tryFlavours(avenueRows)) continue;
-        if (commandText == "ENTRER MAISON") {
-            currentRoom = 54;
-            continue;
-        }
-        replyUnknown();
-    }
-}
+const RoomDescription avenue{
+    .place = Avenue,
+    .background = "c1400",
+    .exits = avenueExits,
+    .greeting1 = "VOUS ETES AVENUE DOUDINGUE...",
+    .hint = "C'EST LE PREMIER PAS QUI COUTE...",
+    .commands = [] {
+        if (commandText != "ENTRER MAISON") return false;
+        currentRoom = Vestibule;
+        return true;
+    },
+    .flavours = avenueRows,
+    .flavoursFirst = true,
+};
 
-void room58() {
-    showPicture("c1500", 75, 2);
-    showExits("N");
-    if (clockOpen) showOpenClock();
-    printLine(1, "VOUS ETES CHEZ TANTE LEOPOLDINE...");
-    commandText = "";
-    hintText = "ELLE TIENT DE PERETTE ET DE GRAVELUNE...";
+constexpr Exit auntExits[] = {{'N', Avenue}};
 
-    while (stillIn(58)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("N", 38)) continue;
-        if (auntGifts() || clockCommands()) continue;
+const RoomDescription auntHouse{
+    .place = AuntHouse,
+    .background = "c1500",
+    .overlays = [] { if (clockOpen) showOpenClock(); },
+    .exits = auntExits,
+    .greeting1 = "VOUS ETES CHEZ TANTE LEOPOLDINE...",
+    .hint = "ELLE TIENT DE PERETTE ET DE GRAVELUNE...",
+    .commands = [] {
+        if (auntGifts() || clockCommands()) return true;
         // She is deaf, and shouting does not help either.
-        if (verbWord == "CRIER") {
-            printLine(1, "PLUS FORT ELLE EST BOUCHEE !");
-            continue;
-        }
-        if (tryFlavours(auntRows)) continue;
-        replyUnknown();
-    }
-}
+        if (verbWord != "CRIER") return false;
+        printLine(1, "PLUS FORT ELLE EST BOUCHEE !");
+        return true;
+    },
+    .flavours = auntRows,
+};

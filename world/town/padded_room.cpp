@@ -111,17 +111,19 @@ void keepForObservation() {
 
 const Riddle& riddle(int number) { return riddles[number - 1]; }
 
-void room23() {
-    showPicture("c2800", 75, 2);
-    showExits("");
-    printLine(1, "VOUS ETES DANS UNE PIECE AUX MURS");
-    printLine(2, "MATELASSES...");
-    quizActive = false;
-    commandText = "";
+void paddedRoom() {
+    if (!resumingAtPrompt()) {
+        showPicture("c2800", PictureX, PictureY);
+        showExits("");
+        printLine(1, "VOUS ETES DANS UNE PIECE AUX MURS");
+        printLine(2, "MATELASSES...");
+        quizActive = false;
+        commandText = "";
+        hintText = "L'ESPOIR FAIT VIVRE...";
+    }
     Stay stay;
-    hintText = "L'ESPOIR FAIT VIVRE...";
 
-    while (stillIn(23)) {
+    while (currentRoom == PaddedRoom && !gameOver) {
         readCommand();
         if (commandText.empty() || gameOver) {
             // The parser has answered already; the room adds its own word.
@@ -133,7 +135,7 @@ void room23() {
             if (nounWord == stay.answer || verbWord == stay.answer) {
                 printLine(1, "BIEN, VOUS ETES LIBRE...");
                 waitKey();
-                currentRoom = 43;
+                currentRoom = AsylumHall;
             } else {
                 punishWrongAnswer(stay);
             }

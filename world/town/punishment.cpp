@@ -46,26 +46,10 @@ void forgive(const char* text) {
     waitKey();
 }
 
-}  // namespace
-
-void room55() {
-    showExits("");
-    showPicture("c0200", 75, 2);
-    if (apologyStage >= 5) {
-        printLine(1, "VOUS ETIEZ PREVENU...NOUS DEVONS SEVIR...");
-        waitKey();
-        printLine(2, "ET NOUS VENONS VOUS DIRE AU REVOIR...");
-        waitKey();
-        jailWith("QUE PENSEZ-VOUS D'UN SEJOUR A L'OMBRE", "MEDITEZ SUR VOTRE COMPORTEMENT...");
-        return;
-    }
-    printLine(1, "QUEL LANGAGE !");
-    printLine(2, "NOUS SOMMES PROFONDEMENT VEXES...");
-    hintText = "ET VOUS VOUDRIEZ DE L'AIDE EN PLUS...";
-    commandText = "";
-
+// The stay's loop: only the right gesture sends the player back.
+void keepApologising() {
     // Quitting does not work here, so only the room number ends the stay.
-    while (currentRoom == 55) {
+    while (currentRoom == PunishmentRoom) {
         readCommand();
         if (commandText.empty()) continue;
         Gesture gesture = gestureOf();
@@ -81,4 +65,28 @@ void room55() {
             if (*answer.line2) printLine(2, answer.line2);
         }
     }
+}
+
+}  // namespace
+
+void punishmentRoom() {
+    if (resumingAtPrompt()) {
+        keepApologising();
+        return;
+    }
+    showExits("");
+    showPicture("c0200", 75, 2);
+    if (apologyStage >= 5) {
+        printLine(1, "VOUS ETIEZ PREVENU...NOUS DEVONS SEVIR...");
+        waitKey();
+        printLine(2, "ET NOUS VENONS VOUS DIRE AU REVOIR...");
+        waitKey();
+        jailWith("QUE PENSEZ-VOUS D'UN SEJOUR A L'OMBRE", "MEDITEZ SUR VOTRE COMPORTEMENT...");
+        return;
+    }
+    printLine(1, "QUEL LANGAGE !");
+    printLine(2, "NOUS SOMMES PROFONDEMENT VEXES...");
+    hintText = "ET VOUS VOUDRIEZ DE L'AIDE EN PLUS...";
+    commandText = "";
+    keepApologising();
 }

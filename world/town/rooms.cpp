@@ -2,20 +2,20 @@
 #include "world/regions.h"
 #include "world/town/town.h"
 
-RoomRoutine townRoom(int number) {
-    switch (number) {
-    case 23: return room23;
-    case 38: return room38;
-    case 55: return room55;
-    case 58: return room58;
-    default: return nullptr;
-    }
+std::span<const RoomEntry> townRooms() {
+    static const RoomEntry rooms[] = {
+        {Avenue, &avenue},
+        {AuntHouse, &auntHouse},
+        {PunishmentRoom, punishmentRoom},
+        {PaddedRoom, paddedRoom},
+    };
+    return rooms;
 }
 
 std::span<const Flavour> townFlavours(int room) {
     switch (room) {
-    case 38: return avenueFlavours();
-    case 58: return auntFlavours();
+    case Avenue: return avenueFlavours();
+    case AuntHouse: return auntFlavours();
     default: return {};
     }
 }

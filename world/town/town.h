@@ -5,10 +5,10 @@
 
 #include "world/room.h"
 
-void room38();  // the avenue
-void room58();  // aunt Leopoldine's house
-void room55();  // the punishment room
-void room23();  // the padded room
+extern const RoomDescription avenue;
+extern const RoomDescription auntHouse;  // aunt Leopoldine's house
+void punishmentRoom();
+void paddedRoom();
 
 // A psychiatrist's riddle: up to four lines (empty ones are not drawn) and
 // the canonical word that answers it ("vide": nothing typed can).

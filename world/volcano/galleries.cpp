@@ -52,7 +52,7 @@ bool enterGalleries(const int (&ways)[3]) {
     const Step s = galleryStep();
     if (s == NoStep) return false;
     arriveAt(ways[s], s);
-    currentRoom = 37;
+    currentRoom = Galleries;
     return true;
 }
 
@@ -62,7 +62,7 @@ void stepInGalleries(Step s) {
         if (to > LastPosition) currentRoom = Byte(to);
         else arriveAt(to, s);
     }
-    if (currentRoom != 37) return;
+    if (currentRoom != Galleries) return;
     fillSolid(75, 2, 317, 150, Black);
     showPicture("c6000", 75, 2);
     printLine(1, "VOUS ETES DANS UNE SALLE...");
@@ -83,45 +83,47 @@ const Flavour galleryRows[] = {
 
 }  // namespace
 
-void room46() {
-    static const Flavour rows[] = {
-        {"PRENDRE BATON", "IL EST COINCE DANS LA ROCHE..."},
-        {"VOIR BATON", "UN VIEUX BATON... D'EXPLORATEUR ?"},
-        {"VOIR OS", "CEUX D'UN VISITEUR QUI S'EST PERDU ?"},
-        {"VOIR TETE", "ELLE VOUS SOURIT DE TOUTES SES DENTS..."},
-        {"PRENDRE TETE", "LAISSEZ-LA DORMIR EN PAIX..."},
-    };
-    showPicture("c5900", 75, 2);
-    showExits("E");
-    printLine(1, "VOUS ETES A L'ENTREE DE LA GROTTE...");
-    commandText = "";
-    hintText = "N'AYEZ PAS PEUR...";
-    while (stillIn(46)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
+namespace {
+constexpr Exit caveExits[] = {{'E', VolcanoFoot}};
+constexpr Flavour caveRows[] = {
+    {"PRENDRE BATON", "IL EST COINCE DANS LA ROCHE..."},
+    {"VOIR BATON", "UN VIEUX BATON... D'EXPLORATEUR ?"},
+    {"VOIR OS", "CEUX D'UN VISITEUR QUI S'EST PERDU ?"},
+    {"VOIR TETE", "ELLE VOUS SOURIT DE TOUTES SES DENTS..."},
+    {"PRENDRE TETE", "LAISSEZ-LA DORMIR EN PAIX..."},
+};
+}  // namespace
+
+const RoomDescription caveEntrance{
+    .place = CaveEntrance,
+    .background = "c5900",
+    .exits = caveExits,
+    .greeting1 = "VOUS ETES A L'ENTREE DE LA GROTTE...",
+    .hint = "N'AYEZ PAS PEUR...",
+    .commands = [] {
         if (verbWord == "APPELER") {
             printLine(1, "MEME PAS D'ECHO... LA ROCHE EST MOLLE ?");
-            continue;
+            return true;
         }
-        if (tryMove("E", 28)) continue;
-        if (tryFlavours(galleryRows) || tryFlavours(rows)) continue;
-        if (!enterGalleries(fromEntrance)) replyUnknown();
-    }
-}
+        return tryFlavours(galleryRows) || enterGalleries(fromEntrance);
+    },
+    .flavours = caveRows,
+    .flavoursFirst = true,
+};
 
-void room37() {
-    showPicture("c6000", 75, 2);
-    showExits("");
-    printLine(1, "VOUS ETES DANS UNE NOUVELLE SALLE...");
-    commandText = "";
-    while (stillIn(37)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
+// The hint stays the one that the way in gave.
+const RoomDescription galleries{
+    .place = Galleries,
+    .background = "c6000",
+    .greeting1 = "VOUS ETES DANS UNE NOUVELLE SALLE...",
+    .commands = [] {
         const Step s = galleryStep();
-        if (s != NoStep) stepInGalleries(s);
-        else if (!tryFlavours(galleryRows)) replyUnknown();
-    }
-}
+        if (s == NoStep) return false;
+        stepInGalleries(s);
+        return true;
+    },
+    .flavours = galleryRows,
+};
 
 namespace {
 
@@ -133,9 +135,9 @@ void givePipe() {
     printLine(1, "LA PIPE D'BORIVEL VOUS DONNE LE DROIT");
     printLine(2, "D'ACCEDER AU TRESOR...");
     hasPipe = false;
-    eraseIcon(20, 85, 32, 93);
+    eraseIcon(Pipe);
     waitKey();
-    currentRoom = 27;
+    currentRoom = TreasureHall;
 }
 
 // He lifts the talisman's curse once; after that he has had enough of it.
@@ -150,12 +152,12 @@ void giveTalisman() {
         printLine(2, "RAPIDE...BON RETOUR...");
         talismanCursed = false;
         waitKey();
-        currentRoom = 60;
+        currentRoom = CraterRim;
     } else {
         printLine(1, "VOUS L'EMBETEZ ET IL VOUS ENVOIE");
         printLine(2, "AU DIABLE...");
         waitKey();
-        currentRoom = 26;
+        currentRoom = Forest;
     }
 }
 
@@ -174,19 +176,17 @@ const Flavour musondaRows[] = {
 
 }  // namespace
 
-void room52() {
-    showPicture("c6000", 75, 2);
-    showPicture("p6110", 129, 31);
-    showExits("");
-    printLine(1, "VOUS ETES DEVANT MUSONDA...");
-    commandText = "";
-    hintText = "IL FULMINE DE PAS FUMER...";
-    while (stillIn(52)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
+const RoomDescription beforeMusonda{
+    .place = BeforeMusonda,
+    .background = "c6000",
+    .overlays = [] { showPicture("p6110", 129, 31); },
+    .greeting1 = "VOUS ETES DEVANT MUSONDA...",
+    .hint = "IL FULMINE DE PAS FUMER...",
+    .commands = [] {
         if (commandText == "DONNER PIPE") givePipe();
         else if (commandText == "DONNER TALISMAN") giveTalisman();
-        else if (enterGalleries(fromMusonda)) continue;
-        else if (!tryFlavours(musondaRows) && !tryFlavours(galleryRows)) replyUnknown();
-    }
-}
+        else return enterGalleries(fromMusonda) || tryFlavours(musondaRows);
+        return true;
+    },
+    .flavours = galleryRows,
+};

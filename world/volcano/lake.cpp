@@ -3,24 +3,24 @@
 #include "world/room.h"
 #include "world/volcano/volcano.h"
 
-void room51() {
-    static const Flavour rows[] = {
-        {"PRENDRE OISEAU", "IL S'ENVOLE DEUX METRES PLUS LOIN..."},
-        {"MONTER MUR", "LES PAROIS SONT A PIC. SANS FACON..."},
-        {"CHERCHER GALERIE", "CELLE D'OU VOUS SORTEZ ? ELLE EST LA"},
-        {"CHERCHER GROTTE", "PAS ICI. DEMANDEZ PLUTOT AUX OISEAUX"},
-        {"PELER OISEAU", "IL N'EST PAS ENCORE CUIT..."},
-    };
-    showPicture("c5600", 75, 2);
-    if (birdInValley) showPicture("p5610", 234, 60);
-    showExits("");
-    printLine(1, "VOUS DEBOUCHEZ DANS UNE VALLEE...");
-    commandText = "";
-    hintText = "QUARVELLO L'A FAIT ! ET VOUS ?";
-    while (stillIn(51)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryCommand("MONTER MONTAGNE", "SANS AILES ? VOUS PLAISANTEZ...")) continue;
+namespace {
+constexpr Flavour valleyRows[] = {
+    {"PRENDRE OISEAU", "IL S'ENVOLE DEUX METRES PLUS LOIN..."},
+    {"MONTER MUR", "LES PAROIS SONT A PIC. SANS FACON..."},
+    {"CHERCHER GALERIE", "CELLE D'OU VOUS SORTEZ ? ELLE EST LA"},
+    {"CHERCHER GROTTE", "PAS ICI. DEMANDEZ PLUTOT AUX OISEAUX"},
+    {"PELER OISEAU", "IL N'EST PAS ENCORE CUIT..."},
+};
+}  // namespace
+
+const RoomDescription valley{
+    .place = Valley,
+    .background = "c5600",
+    .overlays = [] { if (birdInValley) showPicture("p5610", 234, 60); },
+    .greeting1 = "VOUS DEBOUCHEZ DANS UNE VALLEE...",
+    .hint = "QUARVELLO L'A FAIT ! ET VOUS ?",
+    .commands = [] {
+        if (tryCommand("MONTER MONTAGNE", "SANS AILES ? VOUS PLAISANTEZ...")) return true;
         if (commandText == "APPELER OISEAU" || commandText == "PARLER OISEAU") {
             if (!birdInValley) {
                 printLine(1, "VOUS AVEZ DES VISIONS !");
@@ -34,51 +34,52 @@ void room51() {
                 printLine(1, "CUI... CUI... CUI...");
             }
         } else if (commandText == "SUIVRE OISEAU") {
-            if (birdGuides) currentRoom = 28;
+            if (birdGuides) currentRoom = VolcanoFoot;
             else printLine(1, "ATTENDEZ D'AVOIR DES AILES...");
         } else if (commandText == "ENTRER GALERIE" || commandText == "SUIVRE GALERIE") {
-            currentRoom = 42;
-        } else if (!tryFlavours(rows)) {
-            replyUnknown();
-        }
-    }
-}
-
-void room16() {
-    static const Flavour rows[] = {
-        {"ALLER LAC", "SANS BATEAU ? AVEC LES SANGSUES ?"},
-        {"VOIR VOITURE", "UNE VOITURE ICI ? LE SOLEIL TAPE FORT"},
-        {"VOIR PRISON", "CE SONT DES CAGES D'ANIMAUX..."},
-        {"CHERCHER BATEAU", "IL N'Y EN A PAS DE CE COTE DU LAC..."},
-        {"FOUILLER ENVIRONS", "DES CAGES, DE L'EAU, DES MOUSTIQUES..."},
-        {"VOIR ANIMAUX", "CE SONT DES SINGES ET DES OISEAUX..."},
-    };
-    showPicture("c4800", 75, 2);
-    showExits("E");
-    printLine(1, "VOUS ETES DEVANT UN LAC...");
-    commandText = "";
-    hintText = "MONTREZ VOTRE BON COEUR...";
-    while (stillIn(16)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("E", 26)) continue;
-        if (cagesOpened && tryCommand("VOIR PRISON", "ELLES SONT OUVERTES ET VIDES A PRESENT...")) continue;
-        if (tryFlavours(rows)) continue;
-        if (commandText == "OUVRIR PRISON" || commandText == "LIBERER ANIMAUX") {
-            if (cagesOpened) {
-                printLine(1, "LES CAGES ONT DEJA ETE OUVERTES...");
-            } else {
-                printLine(1, "DES OISEAUX ET DES SINGES S'EN ECHAPPENT...");
-                printLine(2, "CE SONT VOS AMIS MAINTENANT...");
-                monkeyOnRock = true;
-                birdInValley = true;
-                cagesOpened = true;
-            }
+            currentRoom = Hills;
         } else {
-            replyUnknown();
+            return false;
         }
-    }
-}
+        return true;
+    },
+    .flavours = valleyRows,
+};
+
+namespace {
+constexpr Exit lakeExits[] = {{'E', Forest}};
+constexpr Flavour lakeRows[] = {
+    {"ALLER LAC", "SANS BATEAU ? AVEC LES SANGSUES ?"},
+    {"VOIR VOITURE", "UNE VOITURE ICI ? LE SOLEIL TAPE FORT"},
+    {"VOIR PRISON", "CE SONT DES CAGES D'ANIMAUX..."},
+    {"CHERCHER BATEAU", "IL N'Y EN A PAS DE CE COTE DU LAC..."},
+    {"FOUILLER ENVIRONS", "DES CAGES, DE L'EAU, DES MOUSTIQUES..."},
+    {"VOIR ANIMAUX", "CE SONT DES SINGES ET DES OISEAUX..."},
+};
+}  // namespace
+
+const RoomDescription lakeFront{
+    .place = LakeFront,
+    .background = "c4800",
+    .exits = lakeExits,
+    .greeting1 = "VOUS ETES DEVANT UN LAC...",
+    .hint = "MONTREZ VOTRE BON COEUR...",
+    .commands = [] {
+        if (cagesOpened && tryCommand("VOIR PRISON", "ELLES SONT OUVERTES ET VIDES A PRESENT...")) return true;
+        if (commandText != "OUVRIR PRISON" && commandText != "LIBERER ANIMAUX") return false;
+        if (cagesOpened) {
+            printLine(1, "LES CAGES ONT DEJA ETE OUVERTES...");
+        } else {
+            printLine(1, "DES OISEAUX ET DES SINGES S'EN ECHAPPENT...");
+            printLine(2, "CE SONT VOS AMIS MAINTENANT...");
+            monkeyOnRock = true;
+            birdInValley = true;
+            cagesOpened = true;
+        }
+        return true;
+    },
+    .flavours = lakeRows,
+};
 
 namespace {
 
@@ -99,7 +100,7 @@ void pirogueCommand() {
             waitKey();
             pirogueBehindLake = false;
             showPicture("p4920", 99, 81);
-            currentRoom = 16;
+            currentRoom = LakeFront;
         }
     } else if (commandText == "REPARER BATEAU") {
         if (!pirogueBehindLake) {
@@ -117,18 +118,21 @@ void pirogueCommand() {
 
 }  // namespace
 
-void room21() {
-    showPicture("c4900", 75, 2);
-    if (pirogueBehindLake) showPicture("p4910", 99, 81);
-    showExits("E");
-    printLine(1, "VOUS ETES DERRIERE UN LAC...");
-    commandText = "";
-    hintText = "DEMANDEZ A MOUSQUETIN...";
-    while (stillIn(21)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("E", 32)) continue;
-        if (tryCommand("FOUILLER ENVIRONS", "DES ROSEAUX, DE LA VASE... ET UNE", "VIEILLE PIROGUE")) continue;
-        pirogueCommand();
-    }
-}
+namespace {
+constexpr Exit behindLakeExits[] = {{'E', BankOfGreed}};
+}  // namespace
+
+const RoomDescription behindLake{
+    .place = BehindLake,
+    .background = "c4900",
+    .overlays = [] { if (pirogueBehindLake) showPicture("p4910", 99, 81); },
+    .exits = behindLakeExits,
+    .greeting1 = "VOUS ETES DERRIERE UN LAC...",
+    .hint = "DEMANDEZ A MOUSQUETIN...",
+    // The pirogue answers every other command, and replies itself to the
+    // ones it does not know.
+    .commands = [] {
+        if (!tryCommand("FOUILLER ENVIRONS", "DES ROSEAUX, DE LA VASE... ET UNE", "VIEILLE PIROGUE")) pirogueCommand();
+        return true;
+    },
+};

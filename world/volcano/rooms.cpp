@@ -2,16 +2,16 @@
 #include "world/regions.h"
 #include "world/volcano/volcano.h"
 
-RoomRoutine volcanoRoom(int number) {
-    switch (number) {
-    case 28: return room28;
-    case 46: return room46;
-    case 37: return room37;
-    case 52: return room52;
-    case 60: return room60;
-    case 51: return room51;
-    case 16: return room16;
-    case 21: return room21;
-    default: return nullptr;
-    }
+std::span<const RoomEntry> volcanoRooms() {
+    static const RoomEntry rooms[] = {
+        {VolcanoFoot, &volcanoFoot},
+        {CaveEntrance, &caveEntrance},
+        {Galleries, &galleries},
+        {BeforeMusonda, &beforeMusonda},
+        {CraterRim, &craterRim},
+        {Valley, &valley},
+        {LakeFront, &lakeFront},
+        {BehindLake, &behindLake},
+    };
+    return rooms;
 }

@@ -3,49 +3,52 @@
 #include "world/room.h"
 #include "world/volcano/volcano.h"
 
-void room28() {
-    static const Flavour rows[] = {
-        {"VOIR ENVIRONS", "UNE GROTTE S'OUVRE A DEUX PAS D'ICI..."},
-        {"CHERCHER GROTTE", "ELLE EST JUSTE A COTE, A L'OUEST..."},
-        {"VOIR VOLCAN", "IL FUME... MAIS IL N'A PAS DE PIPE, LUI"},
-    };
-    showPicture("c5700", 75, 2);
-    showExits("SO");
-    printLine(1, "VOUS ETES AU PIED DU VOLCAN...");
-    commandText = "";
-    hintText = "ON VOIT LOIN D'ICI...";
-    while (stillIn(28)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryMove("S", 51) || tryMove("O", 46)) continue;
-        if (tryFlavours(rows)) continue;
-        if (commandText == "MONTER VOLCAN") currentRoom = 60;
-        else if (commandText == "ENTRER GROTTE") currentRoom = 46;
-        else replyUnknown();
-    }
-}
+namespace {
+constexpr Exit footExits[] = {{'S', Valley}, {'O', CaveEntrance}};
+constexpr Flavour footRows[] = {
+    {"VOIR ENVIRONS", "UNE GROTTE S'OUVRE A DEUX PAS D'ICI..."},
+    {"CHERCHER GROTTE", "ELLE EST JUSTE A COTE, A L'OUEST..."},
+    {"VOIR VOLCAN", "IL FUME... MAIS IL N'A PAS DE PIPE, LUI"},
+};
+}  // namespace
 
-void room60() {
-    static const Flavour rows[] = {
-        {"VOIR CRATERE", "UN LAC DE LAVE QUI GLOUGLOUTE GENTIMENT"},
-        {"VOIR LAC", "UN LAC DE LAVE. POUR LA BAIGNADE, NON"},
-        {"ALLER LAC", "IL Y FAIT UN PEU CHAUD EN CETTE SAISON"},
-        {"NAGER LAC", "VOUS N'AVEZ PAS PRIS VOTRE MAILLOT..."},
-        {"MARCHER LAC", "VOUS N'ETES PAS UN SAINT, NI UN FAKIR"},
-        {"VOIR GROTTE", "D'ICI ? IL FAUDRAIT SAVOIR OU REGARDER"},
-        {"VOIR SURPLOMB", "UNE AVANCEE DE ROCHE AU-DESSUS DU VIDE"},
-        {"MONTER SURPLOMB", "LE VERTIGE VOUS EN DISSUADE..."},
-    };
-    showPicture("c5800", 75, 2);
-    showExits("");
-    printLine(1, "VOUS ETES AU BORD DU CRATERE...");
-    commandText = "";
-    hintText = "SORTEZ VOS MERGUEZ...";
-    while (stillIn(60)) {
-        readCommand();
-        if (commandText.empty() || gameOver) continue;
+const RoomDescription volcanoFoot{
+    .place = VolcanoFoot,
+    .background = "c5700",
+    .exits = footExits,
+    .greeting1 = "VOUS ETES AU PIED DU VOLCAN...",
+    .hint = "ON VOIT LOIN D'ICI...",
+    .commands = [] {
+        if (commandText == "MONTER VOLCAN") currentRoom = CraterRim;
+        else if (commandText == "ENTRER GROTTE") currentRoom = CaveEntrance;
+        else return false;
+        return true;
+    },
+    .flavours = footRows,
+    .flavoursFirst = true,
+};
+
+namespace {
+constexpr Flavour rimRows[] = {
+    {"VOIR CRATERE", "UN LAC DE LAVE QUI GLOUGLOUTE GENTIMENT"},
+    {"VOIR LAC", "UN LAC DE LAVE. POUR LA BAIGNADE, NON"},
+    {"ALLER LAC", "IL Y FAIT UN PEU CHAUD EN CETTE SAISON"},
+    {"NAGER LAC", "VOUS N'AVEZ PAS PRIS VOTRE MAILLOT..."},
+    {"MARCHER LAC", "VOUS N'ETES PAS UN SAINT, NI UN FAKIR"},
+    {"VOIR GROTTE", "D'ICI ? IL FAUDRAIT SAVOIR OU REGARDER"},
+    {"VOIR SURPLOMB", "UNE AVANCEE DE ROCHE AU-DESSUS DU VIDE"},
+    {"MONTER SURPLOMB", "LE VERTIGE VOUS EN DISSUADE..."},
+};
+}  // namespace
+
+const RoomDescription craterRim{
+    .place = CraterRim,
+    .background = "c5800",
+    .greeting1 = "VOUS ETES AU BORD DU CRATERE...",
+    .hint = "SORTEZ VOS MERGUEZ...",
+    .commands = [] {
         if (commandText == "DESCENDRE VOLCAN") {
-            currentRoom = 28;
+            currentRoom = VolcanoFoot;
         } else if (commandText == "DESCENDRE CRATERE") {
             // Only the cloth map tells where to look.
             if (blackPhialBroken) {
@@ -58,12 +61,14 @@ void room60() {
             if (caveSpotted) {
                 mazePosition = 8;
                 hintText = "UNE ODEUR D'URINE D'ELEPHANT FLOTTE ICI...";
-                currentRoom = 37;
+                currentRoom = Galleries;
             } else {
                 printLine(1, "IL Y A UNE GROTTE EN BAS DU VOLCAN...");
             }
-        } else if (!tryFlavours(rows)) {
-            replyUnknown();
+        } else {
+            return false;
         }
-    }
-}
+        return true;
+    },
+    .flavours = rimRows,
+};

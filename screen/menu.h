@@ -1,0 +1,31 @@
+// The game menu's pages, drawn over the picture area in the game's font.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+// While one lives, the picture area and the pen are kept; when it goes they
+// are put back exactly, as the map puts back the room.
+class MenuCover {
+public:
+    MenuCover();
+    ~MenuCover();
+    MenuCover(const MenuCover&) = delete;
+    MenuCover& operator=(const MenuCover&) = delete;
+
+private:
+    std::vector<std::uint8_t> area_;
+    int colour_, x_, y_, fillColour_;
+    platform::FillStyle fillStyle_;
+};
+
+struct MenuLine {
+    std::string text;
+    int colour;
+};
+// One page of the menu: the title, then the lines, in the picture area.
+void drawMenuPage(const std::string& title, const std::vector<MenuLine>& lines);
+// A question on a screen of its own: the lines centred, one under another.
+void drawQuestionScreen(const std::vector<std::string>& lines);

@@ -1,0 +1,358 @@
+#include "shell/saves.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "core/game_menu.h"
+#include "core/keys.h"
+#include "core/resume.h"
+#include "core/state.h"
+#include "core/transcript.h"
+#include "platform/machine.h"
+#include "screen/layout.h"
+#include "screen/menu.h"
+#include "screen/picture.h"
+#include "world/regions.h"
+#include "world/room.h"
+
+namespace saves {
+
+namespace {
+
+using K = SaveRefusal::Kind;
+
+// Enough to walk back through a long stretch of play; each point is the
+// state and one packed screen, some twenty kilobytes.
+constexpr std::size_t HistoryDepth = 128;
+
+std::string saveFolder;
+// One undo point per prompt reached, the newest last.
+std::deque<Snapshot> history;
+// True from the moment a prompt's point is taken until its line is entered.
+bool atPrompt = false;
+std::optional<Snapshot> pending;
+bool autosaveWarned = false;
+
+bool placeExists(int room) { return static_cast<bool>(roomRoutine(room)); }
+
+// The part of the world a room belongs to, for the slot list.
+std::string placeName(int room) {
+    static const struct { std::span<const RoomEntry> (*rooms)(); const char* name; } regions[] = {
+        {homeRooms, "MAISON"}, {townRooms, "VILLE"},      {airportRooms, "AEROPORT"}, {asylumRooms, "ASILE"},
+        {mbazaRooms, "MBAZA"}, {interiorRooms, "BROUSSE"}, {volcanoRooms, "VOLCAN"},
+    };
+    for (const auto& region : regions)
+        for (const RoomEntry& entry : region.rooms())
+            if (entry.place == room) return region.name;
+    return "";
+}
+
+std::optional<SaveRefusal> readBytes(const std::string& path, std::string& bytes) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return refusal(K::Missing, path);
+        return refusal(K::Unreadable, path + ": " + std::strerror(errno));
+    }
+    if (S_ISDIR(info.st_mode)) return refusal(K::Unreadable, path + ": a folder");
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (!in || in.bad()) return refusal(K::Unreadable, path);
+    bytes = ss.str();
+    return std::nullopt;
+}
+
+// The folder and its parents, created with the player's own permissions.
+bool makeFolder(const std::string& path) {
+    for (std::size_t at = 1; at <= path.size(); ++at) {
+        if (at < path.size() && path[at] != '/') continue;
+        std::string part = path.substr(0, at);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A new file beside the old one, flushed to the disk, then renamed over it:
+// whenever the game is stopped, the slot holds the old save or the new one.
+std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string& bytes) {
+    if (!makeFolder(saveFolder)) return refusal(K::WriteFailed, saveFolder + ": " + std::strerror(errno));
+    std::string temporary = path + ".new" + std::to_string(getpid());
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return refusal(K::WriteFailed, temporary + ": " + std::strerror(errno));
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    int error = errno;
+    ok = ok && fsync(fd) == 0;
+    if (!ok) error = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        unlink(temporary.c_str());
+        return refusal(K::WriteFailed, path + ": " + std::strerror(error));
+    }
+    int dir = open(saveFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    return std::nullopt;
+}
+
+void refused(const SaveRefusal& why) { transcript::line("M|refused " + why.reply); }
+
+// At each prompt, before the line is read: an undo point, and the
+// automatic slot.
+void promptReached() {
+    atPrompt = false;
+    if (riddleWaiting()) return;
+    history.push_back(takeSnapshot());
+    if (history.size() > HistoryDepth) history.pop_front();
+    atPrompt = true;
+    if (saveFolder.empty()) return;
+    if (auto why = writeSlot(0, history.back()); why && !autosaveWarned) {
+        std::cerr << "borivel: the automatic save " << why->detail << "\n";
+        autosaveWarned = true;
+    }
+}
+
+void promptLeft() { atPrompt = false; }
+
+// The prompt that undo goes back to: the one before this prompt, or from a
+// waiting end screen the prompt of the fatal command.
+std::optional<Snapshot> takeUndoTarget() {
+    std::size_t needed = atPrompt ? 2 : 1;
+    if (history.size() < needed) return std::nullopt;
+    if (atPrompt) history.pop_back();
+    Snapshot target = std::move(history.back());
+    // The room's prompt takes it again when the game comes back there.
+    history.pop_back();
+    return target;
+}
+
+std::string slotLine(int slot) {
+    std::string line = std::to_string(slot) + (slot == 0 ? " AUTO " : " ");
+    Snapshot s;
+    auto why = readSlot(slot, s);
+    if (why) return line + (why->kind == K::Missing ? "LIBRE" : "ILLISIBLE");
+    std::time_t t = static_cast<std::time_t>(s.savedAt);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char when[32];
+    std::strftime(when, sizeof when, "%d/%m/%y %H:%M", &local);
+    return line + when + " " + placeName(s.room);
+}
+
+// The slot page: a digit from first to 9, or -1 to go back to the menu.
+int chooseSlot(const char* title, int first) {
+    std::vector<MenuLine> lines;
+    for (int slot = first; slot <= 9; ++slot) lines.push_back({slotLine(slot), White});
+    lines.push_back({"ECHAP  RETOUR", LightMagenta});
+    drawMenuPage(title, lines);
+    int key = readKeyUpper();
+    return key >= '0' + first && key <= '9' ? key - '0' : -1;
+}
+
+void drawMainPage() {
+    drawMenuPage("MENU DU JEU", {
+                                    {"S  SAUVER LA PARTIE", White},
+                                    {"C  CHARGER UNE PARTIE", White},
+                                    {"A  ANNULER LA COMMANDE", White},
+                                    {"N  NOUVELLE PARTIE", White},
+                                    {"Q  QUITTER LE JEU", White},
+                                    {"", White},
+                                    {"ECHAP  RETOUR AU JEU", LightMagenta},
+                                });
+}
+
+enum class Outcome { Back, Restore, NewGame, Quit };
+
+void gameMenu(MenuFrom /*from*/) {
+    transcript::line("M|menu");
+    Outcome outcome = Outcome::Back;
+    std::string reply;
+    {
+        MenuCover cover;
+        for (bool open = true; open;) {
+            drawMainPage();
+            switch (readKeyUpper()) {
+            case 27: open = false; break;
+            case 'S': {
+                int slot = chooseSlot("SAUVER DANS QUEL NUMERO ?", 1);
+                if (slot < 0) break;
+                open = false;
+                std::optional<SaveRefusal> why = refusal(K::WriteFailed, "no prompt yet");
+                if (!history.empty()) why = writeSlot(slot, history.back());
+                if (why) {
+                    refused(*why);
+                    reply = why->reply;
+                } else {
+                    transcript::line("M|saved " + std::to_string(slot));
+                }
+                break;
+            }
+            case 'C': {
+                int slot = chooseSlot("CHARGER QUEL NUMERO ?", 0);
+                if (slot < 0) break;
+                open = false;
+                Snapshot loaded;
+                if (auto why = readSlot(slot, loaded)) {
+                    refused(*why);
+                    reply = why->reply;
+                    break;
+                }
+                transcript::line("M|loaded " + std::to_string(slot));
+                history.clear();
+                pending = std::move(loaded);
+                outcome = Outcome::Restore;
+                break;
+            }
+            case 'A':
+                open = false;
+                if ((pending = takeUndoTarget())) {
+                    transcript::line("M|undone");
+                    outcome = Outcome::Restore;
+                } else {
+                    reply = "RIEN A ANNULER...";
+                    transcript::line("M|refused " + reply);
+                }
+                break;
+            case 'N':
+                drawMenuPage("NOUVELLE PARTIE ?", {{"O  OUI, TOUT RECOMMENCER", White},
+                                                   {"AUTRE TOUCHE  NON", LightMagenta}});
+                if (readKeyUpper() == 'O') {
+                    transcript::line("M|new");
+                    outcome = Outcome::NewGame;
+                    open = false;
+                }
+                break;
+            case 'Q': outcome = Outcome::Quit; open = false; break;
+            default: platform::machine().bell(); break;
+            }
+        }
+    }
+    switch (outcome) {
+    case Outcome::Back:
+        if (!reply.empty()) printLine(1, reply);
+        return;
+    case Outcome::Restore: throw BackToPrompt{};
+    case Outcome::NewGame: throw StartAgain{};
+    case Outcome::Quit:
+        if (extraPictures) {
+            showPicture("C0150", 75, 2);
+            waitKey();
+        }
+        throw QuitGame{};
+    }
+}
+
+}  // namespace
+
+void setFolder(const std::string& f) { saveFolder = f; }
+const std::string& folder() { return saveFolder; }
+
+std::string defaultFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return std::string(data) + "/borivel/saves";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/borivel/saves";
+    return {};
+}
+
+void install() {
+    openGameMenu = gameMenu;
+    reachedPrompt = promptReached;
+    leftPrompt = promptLeft;
+}
+
+std::optional<SaveRefusal> writeSlot(int slot, Snapshot snapshot) {
+    if (saveFolder.empty()) return refusal(K::NoFolder);
+    snapshot.savedAt = static_cast<std::int64_t>(std::time(nullptr));
+    return writeWhole(slotPath(slot), encodeSave(snapshot));
+}
+
+std::string slotPath(int slot) { return saveFolder + "/slot" + std::to_string(slot) + ".sav"; }
+
+std::optional<SaveRefusal> readFile(const std::string& path, Snapshot& out) {
+    std::string bytes;
+    if (auto why = readBytes(path, bytes)) return why;
+    return decodeSave(bytes, out, placeExists);
+}
+
+std::optional<SaveRefusal> readSlot(int slot, Snapshot& out) {
+    if (saveFolder.empty()) return refusal(K::NoFolder);
+    return readFile(slotPath(slot), out);
+}
+
+void restore(const Snapshot& snapshot, bool keepHistory) {
+    if (!keepHistory) history.clear();
+    applySnapshot(snapshot);
+    // Every prompt is on the game's layout.
+    messageAreaShown = true;
+    atPrompt = false;
+    resumeAtPrompt = true;
+}
+
+void restorePending() {
+    if (!pending) return;
+    restore(*pending, true);
+    pending.reset();
+}
+
+void forgetHistory() {
+    history.clear();
+    atPrompt = false;
+}
+
+bool offerResume() {
+    if (saveFolder.empty()) return false;
+    Snapshot s;
+    auto why = readSlot(0, s);
+    if (why && why->kind == K::Missing) return false;
+    if (why) {
+        std::string aside = slotPath(0) + ".refused";
+        std::rename(slotPath(0).c_str(), aside.c_str());
+        std::cerr << "borivel: the automatic save was set aside as '" << aside << "': " << why->detail << "\n";
+        return false;
+    }
+    transcript::line("M|resume?");
+    clearScreen();
+    std::string place = slotLine(0).substr(7);
+    drawQuestionScreen({"UNE PARTIE EST EN COURS :", place, "", "LA REPRENDRE ? (O/N)"});
+    if (readKeyUpper() != 'O') {
+        clearScreen();
+        return false;
+    }
+    transcript::line("M|resumed");
+    restore(s);
+    return true;
+}
+
+void gameEnded(bool won) {
+    if (won && !saveFolder.empty()) unlink(slotPath(0).c_str());
+}
+
+}  // namespace saves
