@@ -233,6 +233,9 @@ TEST(ReliabilityFiles, EveryFileFailureHasItsStatusItsLineAndWhatIsLeft) {
         {"the state file on the start state", files({{"start.json", start}}),
          Headless + " --start-state start.json --state start.json", 64,
          "the state file 'start.json' is the start state", holds("start.json", start)},
+        {"the state file on the save to load", files({{"game.sav", "a save"}}),
+         Headless + " --load game.sav --state game.sav", 64, "the state file 'game.sav' is the save 'game.sav'",
+         holds("game.sav", "a save")},
         {"the screenshot on a picture of the picture folder",
          [](const std::string& dir) {
              fs::copy(pictureFolder(), dir + "/pictures");
