@@ -58,13 +58,9 @@ int waitKeyByte() {
     platform::machine().beginAnswerWait();
     bool marked = keyWaitMarker && messageAreaShown && markerPlaceFree();
     if (marked) paintMarker(3);
-    int key = 0;
-    try {
-        key = readKeyByte();
-    } catch (...) {
-        if (marked) paintMarker(0);
-        throw;
-    }
+    // A run that ends during the wait (the keys ran out, the window closed)
+    // leaves the screen as the player saw it, marker included.
+    int key = readKeyByte();
     if (marked) paintMarker(0);
     return key;
 }

@@ -233,7 +233,6 @@ inline ShortString<4> exitLetters;
 
 // Start-up settings kept for the whole run.
 inline Byte charWidth = 8;
-inline std::string picturePrefix;
 
 void resetGameState();
 

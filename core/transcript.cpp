@@ -38,7 +38,7 @@ void line(std::string_view text) {
     }
 }
 
-void note(std::string_view text) { platform::machine().gameEvent(text); }
+void note(std::string_view text) { platform::machine().gameNote(text); }
 
 bool close() {
     bool ok = !file || std::fclose(file) == 0;

@@ -30,7 +30,7 @@ namespace {
 // The editor's characters after the upper-case fold.
 const std::string Accepted = " !\"',-./0123456789:;?ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-std::set<std::string> canonicalWords(char type, int entries) {
+std::set<std::string> canonicalWords(WordKind type, int entries) {
     std::set<std::string> words;
     for (int i = 1; i <= entries; ++i)
         if (const char* const* synonyms = vocabularyEntry(type, i, nullptr)) words.insert(synonyms[0]);
@@ -95,8 +95,8 @@ int bottleContents() { return bottleHoldsAlcohol + bottleHoldsMilk + bottleEmpty
 // Input: room, previous room, exits (4 bits), 17 bytes of Boolean state (one
 // bit a variable, in the order of the state list), then the line.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::set<std::string> nouns = canonicalWords('M', NounEntries);
-    static const std::set<std::string> verbs = canonicalWords('V', VerbEntries);
+    static const std::set<std::string> nouns = canonicalWords(WordKind::Noun, NounEntries);
+    static const std::set<std::string> verbs = canonicalWords(WordKind::Verb, VerbEntries);
     static const bool once = [] {
         platform::setDataFolder(pictureFolder());
         return true;

@@ -31,7 +31,7 @@ void lineEditor() {
     bool started = false;
     int key = 7;
     screen().moveTo(0, 165);
-    screen().setColour(15);
+    screen().setColour(White);
     while (key != 13) {
         if (started) {
             int x = screen().x(), y = screen().y();
@@ -81,7 +81,7 @@ void lineEditor() {
     }
     transcript::line(">" + typedLine.str());
     screen().moveTo(0, 155);
-    screen().setColour(15);
+    screen().setColour(White);
     screen().outText("Et maintenant ?");
 }
 

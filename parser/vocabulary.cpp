@@ -624,25 +624,25 @@ static_assert(std::size(InterjectionEntries_) == InterjectionEntries);
 
 void nounTable() {
     for (const Nouns& e : NounEntries_)
-        matchEntry('M', e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], "");
+        matchEntry(WordKind::Noun, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], "");
 }
 
 void verbTable() {
     for (const Entry& e : VerbEntries_)
-        matchEntry('V', e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
+        matchEntry(WordKind::Verb, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
 }
 
 void interjectionTable() {
     for (const Entry& e : InterjectionEntries_)
-        matchEntry('I', e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
+        matchEntry(WordKind::Interjection, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
 }
 
-const char* const* vocabularyEntry(char type, int number, const char** reply) {
+const char* const* vocabularyEntry(WordKind kind, int number, const char** reply) {
     if (reply) *reply = "";
-    if (type == 'M' && number >= 1 && number <= NounEntries) return NounEntries_[number - 1].synonyms;
-    const Entry* table = type == 'V' ? VerbEntries_ : type == 'I' ? InterjectionEntries_ : nullptr;
-    int size = type == 'V' ? VerbEntries : InterjectionEntries;
-    if (!table || number < 1 || number > size) return nullptr;
+    if (kind == WordKind::Noun) return number >= 1 && number <= NounEntries ? NounEntries_[number - 1].synonyms : nullptr;
+    const Entry* table = kind == WordKind::Verb ? VerbEntries_ : InterjectionEntries_;
+    int size = kind == WordKind::Verb ? VerbEntries : InterjectionEntries;
+    if (number < 1 || number > size) return nullptr;
     if (reply) *reply = table[number - 1].reply;
     return table[number - 1].synonyms;
 }

@@ -10,6 +10,9 @@ constexpr int NounEntries = 344;
 constexpr int VerbEntries = 194;
 constexpr int InterjectionEntries = 17;
 
-// The five synonyms of entry number (1 up) of a table ('M', 'V' or 'I'),
-// and its reply; null past the table's end. For the checks of the tables.
-const char* const* vocabularyEntry(char type, int number, const char** reply);
+// The three tables: the nouns, the verbs, the interjections.
+enum class WordKind : char { Noun = 'M', Verb = 'V', Interjection = 'I' };
+
+// The five synonyms of entry number (1 up) of a table, and its reply; null
+// past the table's end. For the checks of the tables.
+const char* const* vocabularyEntry(WordKind kind, int number, const char** reply);

@@ -28,23 +28,22 @@ bool isWordCharacter(unsigned char c) {
     return c == '-' || (c >= '1' && c <= '9') || c == ':' || c == ';' || (c >= 'A' && c <= 'Z');
 }
 
-void matchEntry(char type, std::string_view s1, std::string_view s2, std::string_view s3,
+void matchEntry(WordKind kind, std::string_view s1, std::string_view s2, std::string_view s3,
                 std::string_view s4, std::string_view s5, std::string_view reply) {
     if (!interjectionReply.empty() && !verbWord.empty() && !nounWord.empty()) return;
     std::string_view w = wordAt(wordIndex);
     if (w.empty()) return;
     if (w != s1 && w != s2 && w != s3 && w != s4 && w != s5) return;
-    switch (type) {
-    case 'M': nounWord = s1; break;
-    case 'V':
+    switch (kind) {
+    case WordKind::Noun: nounWord = s1; break;
+    case WordKind::Verb:
         verbWord = s1;
         if (verbWord == "AIDE")
             verbReply = hintText.str();
         else
             verbReply = reply;
         break;
-    case 'I': interjectionReply = reply; break;
-    default: break;
+    case WordKind::Interjection: interjectionReply = reply; break;
     }
 }
 
@@ -72,7 +71,7 @@ void parseCommand() {
     // The line editor left the fill solid black.
     platform::screen().bar(0, 177, 319, 199);
     platform::screen().moveTo(0, 177);
-    platform::screen().setColour(5);
+    platform::screen().setColour(White);
     typedLine = cleanLine(typedLine);
     commandText.clear();
     interjectionReply.clear();

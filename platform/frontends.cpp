@@ -7,6 +7,9 @@
 #ifdef BORIVEL_WITH_WINDOW
 #include "platform/sdl/frontend.h"
 #endif
+#ifdef BORIVEL_WITH_WEB
+#include "platform/web/frontend.h"
+#endif
 
 namespace platform {
 
@@ -14,6 +17,9 @@ namespace {
 const FrontEnd table[] = {
 #ifdef BORIVEL_WITH_WINDOW
     {nullptr, "window", "", true, false, parseWindowFrontEndOption, WindowOptionsHelp, makeWindowFrontEnd},
+#endif
+#ifdef BORIVEL_WITH_WEB
+    {nullptr, "web", "", true, false, nullptr, "", makeWebFrontEnd},
 #endif
     {"--headless", "headless", "no window and no sound; keys from --keys or standard input", false, true, nullptr, "", makeHeadlessMachine},
 };

@@ -51,12 +51,16 @@ void Machine::delay(int ms) {
         serveEvents();
         return;
     }
+    deadlineMs_ = scheduleMs() + ms;
+    waitUntil(deadlineMs_);
+}
+
+std::int64_t Machine::scheduleMs() {
     std::int64_t now = steadyMs();
     // Deadlines are absolute, so that the time spent drawing between delays
     // is absorbed instead of adding up; after a long stall, start afresh.
     if (deadlineMs_ == 0 || now - deadlineMs_ > 100) deadlineMs_ = now;
-    deadlineMs_ += ms;
-    waitUntil(deadlineMs_);
+    return deadlineMs_;
 }
 
 void Machine::waitUntil(std::int64_t deadlineMs) {

@@ -50,6 +50,10 @@ public:
     // file's UTF-8), and the notes that the transcript file does not keep.
     // The window and the headless run ignore them.
     virtual void gameEvent(std::string_view /*line*/) {}
+    // A note (an event that the transcript file does not keep), for a front
+    // end that must tell them from the transcript's lines; the others hear
+    // it as any event.
+    virtual void gameNote(std::string_view line) { gameEvent(line); }
 
     // Called for {SHOT FILE} in a key file; set by the shell.
     std::function<void(const std::string&)> onShot;
@@ -62,6 +66,9 @@ protected:
     virtual void waitUntil(std::int64_t deadlineMs);
     // A chance to serve window events between key-file keys.
     virtual void serveEvents() {}
+    // Where the delay schedule stands: the next delay starts here (steady
+    // clock, ms). A sound stamped with it lasts exactly the delays after it.
+    std::int64_t scheduleMs();
     // Forgets the keyboard's keys typed ahead (only called with a real
     // keyboard and the real clock).
     virtual void dropTypedAhead() {}

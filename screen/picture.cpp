@@ -35,4 +35,4 @@ void showPicture(std::string_view prefix, std::string_view name, int x, int y) {
     if (y + height > MessageAreaTop) messageAreaShown = false;
 }
 
-void showPicture(std::string_view name, int x, int y) { showPicture(picturePrefix, name, x, y); }
+void showPicture(std::string_view name, int x, int y) { showPicture("", name, x, y); }

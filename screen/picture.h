@@ -22,5 +22,5 @@ constexpr int PictureY = 2;
 // Reads prefix + name + ".cds" (any letter case) and puts it at (x, y).
 // A file that cannot be read ends the game with its status.
 void showPicture(std::string_view prefix, std::string_view name, int x, int y);
-// The same with the game's picturePrefix.
+// The same from the picture folder itself.
 void showPicture(std::string_view name, int x, int y);

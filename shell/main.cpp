@@ -129,7 +129,7 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
 
     if (!options.startState.empty()) {
         // A start state that names no room starts where the game does.
-        currentRoom = 44;
+        currentRoom = LivingRoom;
         std::string error = loadGameStateJson(startStateText);
         if (!error.empty()) throw GameExit{64, "error 64", "borivel: start state '" + options.startState + "': " + error};
     }

@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include "platform/png_io.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -203,4 +205,19 @@ std::string PlayResult::dump() const {
     std::string all = "status " + std::to_string(status) + "\n";
     for (const std::string& l : lines) all += l + "\n";
     return all + errors;
+}
+
+std::string typedLines(std::initializer_list<const char*> lines) {
+    std::string all;
+    for (const char* line : lines) all += std::string(line) + "\n";
+    return all;
+}
+
+int pixelsNotOf(const std::string& png, int colour, int x1, int y1, int x2, int y2) {
+    platform::IndexedImage image;
+    if (!platform::readPng(png, image).empty()) return -1;
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += image.pixels[y * image.width + x] != colour;
+    return n;
 }

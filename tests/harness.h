@@ -1,6 +1,7 @@
 // Plays the real game headless on a key file and gives back what it wrote:
 // the exit status, the transcript, the state file and the screenshot.
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,8 +61,18 @@ std::vector<std::string> quotedPictureNames(const std::string& text);
 std::string freshFolder(const std::string& name);
 
 // Plays the keys from a start state (JSON text for --start-state).
-inline PlayResult playFrom(const std::string& startState, const std::string& keys) {
+inline PlayResult playFrom(const std::string& startState, const std::string& keys, bool screenshot = false) {
     PlayOptions options;
     options.startState = startState;
+    options.screenshot = screenshot;
     return play(keys, options);
 }
+
+// Typed lines, each followed by Enter.
+std::string typedLines(std::initializer_list<const char*> lines);
+// Enter pressed n times, for the waits.
+inline std::string enters(int n) { return std::string(n, '\n'); }
+
+// Pixels of a screenshot's rectangle that are not of the given colour, or
+// -1 when the screenshot cannot be read.
+int pixelsNotOf(const std::string& png, int colour, int x1, int y1, int x2, int y2);

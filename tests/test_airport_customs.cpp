@@ -8,13 +8,6 @@
 
 namespace {
 
-// Lines of keys, each followed by Enter.
-std::string keys(std::initializer_list<const char*> lines) {
-    std::string all;
-    for (const char* line : lines) all += std::string(line) + "\n";
-    return all;
-}
-
 // The search room's opening: its description and the count, each waiting.
 const std::string searchOpening = "\n\n";
 // The four waits of the sermon before the list.
@@ -23,7 +16,7 @@ const std::string searchSermon = "\n\n\n\n";
 }  // namespace
 
 TEST(AirportCustoms, SuitcaseBarsTheArchBeforeAnythingElseAndShowingItEndsInPrison) {
-    PlayResult r = play(keys({"AIDE", "MONTRER PASSEPORT", "ALLER ARCHE", "MONTRER TICKET", "ALLER ARCHE",
+    PlayResult r = play(typedLines({"AIDE", "MONTRER PASSEPORT", "ALLER ARCHE", "MONTRER TICKET", "ALLER ARCHE",
                               "MONTRER VALISE", "", "", "", ""}),
                         {.startState = R"({"currentRoom": 7, "hasSuitcase": true, "hasPassport": true,
                                            "hasTicket": true, "objectCount": 3})"});
@@ -41,7 +34,7 @@ TEST(AirportCustoms, SuitcaseBarsTheArchBeforeAnythingElseAndShowingItEndsInPris
 }
 
 TEST(AirportCustoms, PapersInOrderAndSevenObjectsFlyToMbaza) {
-    PlayResult r = play(keys({"N", "PRENDRE AVION", "METTRE VALISE", "ALLER ARCHE", "MONTRER PASSEPORT",
+    PlayResult r = play(typedLines({"N", "PRENDRE AVION", "METTRE VALISE", "ALLER ARCHE", "MONTRER PASSEPORT",
                               "ALLER ARCHE", "S", "N", "AIDE", "MONTRER TICKET", "S", "N", "AIDE", "ALLER ARCHE",
                               "", "", "", "", "", "AIDE", "N", "APPELER PILOTE", "ATTERRIR", ""}),
                         {.startState = R"({"currentRoom": 0, "hasTicket": true, "hasPassport": true,
@@ -95,7 +88,7 @@ TEST(AirportCustoms, SearchRoomLetsSevenObjectsThrough) {
         {"nine: the two tokens go in one answer, the rest is not asked",
          R"({"currentRoom": 24, "objectCount": 9, "hasTalisman": true, "hasRope": true, "tokenCount": 2,
              "hasKnife": true, "hasJacket": true, "hasPipe": true, "hasPassport": true, "hasTicket": true})",
-         keys({"O", "o", "N", ""}),
+         typedLines({"O", "o", "N", ""}),
          {"1|VOUS AVEZ  9 OBJETS", "1|VOUS ETES TROP CHARGE...", "2|ON VOUS AUTORISE SEULEMENT 7 OBJETS...",
           "1|VOUS DEVEZ EN JETER  2 POUR PASSER...", "1|DANS LA LISTE SUIVANTE, CHOISISSEZ CEUX",
           "2|QUE VOUS DESIREZ GARDEZ...", "1|O = VOUS CONSERVEZ ", "2|N = VOUS JETEZ",
@@ -105,7 +98,7 @@ TEST(AirportCustoms, SearchRoomLetsSevenObjectsThrough) {
          {"1|COUTEAU  (O/N)"}, 6, 7},
         {"sixteen: a pass kept whole starts the list again",
          R"({"currentRoom": 24, "objectCount": 16, )" + heldBut({"hasBottle", "hasLetter", "hasGlasses"}) + "}",
-         keys({"O", "O", "O", "O", "", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O",
+         typedLines({"O", "O", "O", "O", "", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O",
                "N", "N", "x", "N", "N", "n", "N", "N", ""}),
          {"1|VOUS AVEZ 16 OBJETS", "1|VOUS DEVEZ EN JETER  9 POUR PASSER...",
           "1|TALISMAN  (O/N)", "1|CORDE  (O/N)", "1|BOUGIE  (O/N)", "1|UNE BOUGIE EN AFRIQUE ? IL Y A LE",
@@ -121,7 +114,7 @@ TEST(AirportCustoms, SearchRoomLetsSevenObjectsThrough) {
          {"1|BOUTEILLE  (O/N)", "1|LETTRE  (O/N)", "1|LUNETTES  (O/N)"}, 6, 7},
         {"everything thrown, papers included: back to the hall",
          R"({"currentRoom": 24, "objectCount": 26, )" + allHeld + "}",
-         keys({"N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "", ""}),
+         typedLines({"N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "", ""}),
          {"1|VOUS AVEZ 26 OBJETS", "1|VOUS DEVEZ EN JETER 19 POUR PASSER...",
           "1|C'EST PEUT-ETRE UNE ERREUR...", "1|ELLE VOUS AURAIT ENCOMBRE...", "1|ON EN TROUVE AUSSI LA-BAS...",
           "1|VOUS LA CONNAISSEZ PAR COEUR...", "1|QUE DIEU VOUS ECLAIRE...",
@@ -136,7 +129,7 @@ TEST(AirportCustoms, SearchRoomLetsSevenObjectsThrough) {
           "1|SANS PASSEPORT OU TICKET, VOUS VOYAGEREZ", "2|ENCORE UN PEU EN EUROPE...", "@ROOM 0"},
          {"@ROOM 6"}, 0, 7},
         {"a count above what the list holds still ends", R"({"currentRoom": 24, "objectCount": 9})",
-         keys({"", ""}),
+         typedLines({"", ""}),
          {"1|VOUS AVEZ  9 OBJETS", "1|LE DOUANIER SE LASSE DE VOTRE BAZAR...",
           "1|SANS PASSEPORT OU TICKET, VOUS VOYAGEREZ", "@ROOM 0"},
          {}, 0, 9},
@@ -154,7 +147,7 @@ TEST(AirportCustoms, SearchRoomLetsSevenObjectsThrough) {
 TEST(AirportCustoms, PapersThrownAwayMustBeShownAgain) {
     // Back from the search without the passport, the ticket still held: the
     // counter asks for the passport again.
-    PlayResult r = play(searchOpening + searchSermon + keys({"O", "N", "", "", "N", "ALLER ARCHE", "MONTRER PASSEPORT"}),
+    PlayResult r = play(searchOpening + searchSermon + typedLines({"O", "N", "", "", "N", "ALLER ARCHE", "MONTRER PASSEPORT"}),
                         {.startState = R"({"currentRoom": 24, "objectCount": 8, "hasPassport": true,
                                            "hasTicket": true, "hasKnife": true, "passportAccepted": true,
                                            "ticketAccepted": true})"});
@@ -171,7 +164,7 @@ TEST(AirportCustoms, ACandleThrownAwayBurningGoesOut) {
     // Otherwise the flame would stay on the panel and every move be refused
     // for a fire that is no longer there.
     std::string shot = freshFolder("candle") + "/after.png";
-    PlayResult r = play(searchOpening + searchSermon + keys({"N", "", ""}) + "{SHOT " + shot + "}\\\n",
+    PlayResult r = play(searchOpening + searchSermon + typedLines({"N", "", ""}) + "{SHOT " + shot + "}\\\n",
                         {.startState = R"({"currentRoom": 24, "objectCount": 8, "hasCandle": true, "hasMatches": true,
                                            "candleLit": true, "hasPassport": true, "hasTicket": true})"});
     EXPECT_TRUE(r.inOrder({"1|BOUGIE  (O/N)", "1|QUE DIEU VOUS ECLAIRE...", "@ROOM 6"})) << r.dump();

@@ -3,20 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "screen/layout.h"
 #include "platform/png_io.h"
 
 namespace {
 
-// Pixels of a screenshot's rectangle that are not the panel's colour 2, or
-// -1 when the screenshot cannot be read.
-int notPanel(const std::string& path, int x1, int y1, int x2, int y2) {
-    platform::IndexedImage image;
-    if (!platform::readPng(path, image).empty()) return -1;
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += image.pixels[y * image.width + x] != 2;
-    return n;
-}
 
 }  // namespace
 
@@ -148,8 +139,8 @@ TEST(AirportMachines, TelephoneTrapsWasteTokensAndTheCoinReturnGivesOneBack) {
         "@ROOM 10", "1|VOUS ATTRAPEZ LA TUBERCULOSE...", "2|ET N'ETIEZ PAS VACCINE..."}))
         << r.dump();
     // The token wasted on the hook was the second: its icon at row 134 goes.
-    EXPECT_GT(notPanel(folder + "/two.png", 3, 134, 16, 142), 0);
-    EXPECT_EQ(notPanel(folder + "/one.png", 3, 134, 16, 142), 0);
+    EXPECT_GT(pixelsNotOf(folder + "/two.png", LightMagenta, 3, 134, 16, 142), 0);
+    EXPECT_EQ(pixelsNotOf(folder + "/one.png", LightMagenta, 3, 134, 16, 142), 0);
     EXPECT_EQ(r.countInPlay("P|i1301|3,125"), 1);
     EXPECT_EQ(r.number("tokenCount"), 0);
     EXPECT_EQ(r.number("objectCount"), 0);

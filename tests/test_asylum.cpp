@@ -10,16 +10,6 @@
 
 namespace {
 
-// One typed line per command.
-std::string keys(std::initializer_list<const char*> lines) {
-    std::string all;
-    for (const char* line : lines) all += std::string(line) + "\n";
-    return all;
-}
-
-PlayResult playFrom(const std::string& state, std::initializer_list<const char*> lines, bool screenshot = false) {
-    return play(keys(lines), {.startState = state, .screenshot = screenshot});
-}
 
 // The state file of a finished run, as the start of another in another room.
 std::string stateIn(const PlayResult& r, int room) {
@@ -49,8 +39,8 @@ std::string lastRoom(const PlayResult& r) {
 
 TEST(AsylumGate, WithoutAnAppointmentTheGateStaysShutAndTheWallBreaksBones) {
     PlayResult r = playFrom(R"({"currentRoom": 31})",
-                            {"SONNER", "SONNER", "PRESSER BOUTON", "RAMPER", "DEVISSER SOUPIRAIL", "VOIR SOUPIRAIL",
-                             "AIDE", "ALLER NORD", "ENLEVER CHARNIERE", "ESCALADER MUR", "", ""});
+                            typedLines({"SONNER", "SONNER", "PRESSER BOUTON", "RAMPER", "DEVISSER SOUPIRAIL", "VOIR SOUPIRAIL",
+                             "AIDE", "ALLER NORD", "ENLEVER CHARNIERE", "ESCALADER MUR", "", ""}));
     EXPECT_EQ(r.status, 0) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 31", "P|c1600|75,2", "1|VOUS ETES DEVANT L'ASILE...", "1|DRING...",
                            "1|VOUS N'AVEZ PAS RENDEZ-VOUS !", "1|VOUS N'AVEZ PAS RENDEZ-VOUS !",
@@ -65,8 +55,8 @@ TEST(AsylumGate, WithoutAnAppointmentTheGateStaysShutAndTheWallBreaksBones) {
 
 TEST(AsylumGate, TheSecondRingLetsInAndTheSleepingGuardLetsOut) {
     PlayResult r = playFrom(R"({"currentRoom": 31, "asylumAppointment": true})",
-                            {"SONNER", "SONNER", "", "SONNER", "S", "QUITTER ASILE", "SORTIR", "VOIR GARDIEN", "CHANTER BERCEUSE",
-                             "CHANTER COMPTINE", "OUVRIR PORTE", "", "SONNER", "SONNER"});
+                            typedLines({"SONNER", "SONNER", "", "SONNER", "S", "QUITTER ASILE", "SORTIR", "VOIR GARDIEN", "CHANTER BERCEUSE",
+                             "CHANTER COMPTINE", "OUVRIR PORTE", "", "SONNER", "SONNER"}));
     EXPECT_EQ(r.status, 99) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 31", "1|DRING...", "1|LE GARDIEN VOUS OUVRE LA PORTE...", "@ROOM 61",
                            "P|c1800|75,2", "1|VOUS ETES DANS LE PARC DE L'ASILE...", "1|IL N'Y A PAS DE SONNETTE...",
@@ -84,9 +74,9 @@ TEST(AsylumGate, TheSecondRingLetsInAndTheSleepingGuardLetsOut) {
 
 TEST(AsylumCellar, TheCandleLightsTheAbyssAndBlowingItOutLeadsBack) {
     PlayResult r = playFrom(R"({"currentRoom": 31, "hasKnife": true, "hasCandle": true, "hasMatches": true})",
-                            {"RAMPER", "DEVISSER SOUPIRAIL", "VOIR SOUPIRAIL", "ALLUMER BOUGIE", "RAMPER",
+                            typedLines({"RAMPER", "DEVISSER SOUPIRAIL", "VOIR SOUPIRAIL", "ALLUMER BOUGIE", "RAMPER",
                              "ETEINDRE BOUGIE", "COUCHER", "AIDE", "APPELER", "ECARTER MANETTE", "ALLUMER BOUGIE",
-                             "RECULER", "CREUSER", "AIDE", "ETEINDRE BOUGIE", "ETEINDRE BOUGIE", "RECULER"},
+                             "RECULER", "CREUSER", "AIDE", "ETEINDRE BOUGIE", "ETEINDRE BOUGIE", "RECULER"}),
                             true);
     EXPECT_EQ(r.status, 99) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 31", "1|QUEL DROLE DE COMPORTEMENT !", "1|LE GRILLAGE EST ENLEVE...",
@@ -121,7 +111,7 @@ TEST(AsylumCellar, EveryWayOnEndsTheGame) {
         {lit, "ECARTER MANETTE", slide1, slide2}, {lit, "TIRER LEVIER", slide1, slide2},
     };
     for (const Case& c : cases) {
-        PlayResult r = playFrom(c.state, {c.command, "", ""});
+        PlayResult r = playFrom(c.state, typedLines({c.command, "", ""}));
         EXPECT_EQ(r.status, 0) << c.command << "\n" << r.dump();
         EXPECT_EQ(lastRoom(r), "@ROOM 10") << c.command;
         EXPECT_EQ(r.text("endLine1"), c.line1) << c.command;
@@ -130,7 +120,7 @@ TEST(AsylumCellar, EveryWayOnEndsTheGame) {
 }
 
 TEST(AsylumCellar, WithoutTheMatchesTheDarkStays) {
-    PlayResult r = playFrom(R"({"currentRoom": 53, "hasCandle": true})", {"ALLUMER BOUGIE", "TOUCHER", "CREUSER"});
+    PlayResult r = playFrom(R"({"currentRoom": 53, "hasCandle": true})", typedLines({"ALLUMER BOUGIE", "TOUCHER", "CREUSER"}));
     EXPECT_EQ(r.status, 99) << r.dump();
     EXPECT_TRUE(r.inOrder({"1|IMPOSSIBLE...", "1|C'EST FROID, HUMIDE ET CA BOUGE...",
                            "1|LA TERRE EST DURE COMME DU GRANIT..."}))
@@ -141,10 +131,10 @@ TEST(AsylumCellar, WithoutTheMatchesTheDarkStays) {
 
 TEST(AsylumGrounds, TheWateredPlantShowsTheTelegramTree) {
     PlayResult r = playFrom(R"({"currentRoom": 61, "hasGlasses": true})",
-                            {"E", "ARROSER PLANTE", "VOIR TELEGRAMME", "LIRE TELEGRAMME", "PRENDRE ARROSOIR",
+                            typedLines({"E", "ARROSER PLANTE", "VOIR TELEGRAMME", "LIRE TELEGRAMME", "PRENDRE ARROSOIR",
                              "PRENDRE ARROSOIR", "ARROSER PLANTE", "REMPLIR ARROSOIR", "O", "O", "REMPLIR ARROSOIR",
                              "REMPLIR ARROSOIR", "E", "E", "ARROSER PLANTE", "ARROSER PLANTE", "VOIR TELEGRAMME",
-                             "LIRE TELEGRAMME", "O", "E", "VOIR TELEGRAMME", "LIRE TELEGRAMME"});
+                             "LIRE TELEGRAMME", "O", "E", "VOIR TELEGRAMME", "LIRE TELEGRAMME"}));
     EXPECT_EQ(r.status, 99) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 50", "P|c1900|75,2", "P|p1910|170,83", "1|VOUS ETES DANS LA SERRE DE L'ASILE...",
                            "1|VOUS VOUS PRENEZ POUR UN NUAGE... ?", "1|VOUS N'ETES PAS A LA POSTE...",
@@ -166,7 +156,7 @@ TEST(AsylumGrounds, TheWateredPlantShowsTheTelegramTree) {
 
 TEST(AsylumGrounds, WithoutGlassesTheTelegramIsABlur) {
     PlayResult r = playFrom(R"({"currentRoom": 50, "telegramSeen": true, "hasWateringCan": true})",
-                            {"LIRE TELEGRAMME", "AIDE"});
+                            typedLines({"LIRE TELEGRAMME", "AIDE"}));
     EXPECT_TRUE(r.inOrder({"@ROOM 50", "1|JE VOIS TROUBLE...", "1|RENDEZ-VOUS UTILE..."})) << r.dump();
     EXPECT_FALSE(r.saw("P|p1910|170,83"));
 }
@@ -176,8 +166,8 @@ TEST(AsylumGrounds, TheCowGivesMilkOnlyToAnEmptyBottleAndTheFunnel) {
     // the alcohol knocks the player out.
     PlayResult drunk = playFrom(R"({"currentRoom": 30, "madmanGone": true, "hasFunnel": true, "chestOpen": true,
                                     "objectCount": 1})",
-                                {"PRENDRE BOUTEILLE", "S", "QUITTER ASILE", "O", "AIDE", "TRAIRE VACHE",
-                                 "BOIRE ALCOOL"});
+                                typedLines({"PRENDRE BOUTEILLE", "S", "QUITTER ASILE", "O", "AIDE", "TRAIRE VACHE",
+                                 "BOIRE ALCOOL"}));
     EXPECT_EQ(drunk.status, 99) << drunk.dump();
     EXPECT_TRUE(drunk.inOrder({"@ROOM 30", "P|i2306|3,72", "1|JEF, UN PETIT VERRE...", "@ROOM 43", "@ROOM 61",
                                "@ROOM 45", "P|c2000|75,2", "1|UN BEAU RUMINANT VOUS REGARDE...",
@@ -188,7 +178,7 @@ TEST(AsylumGrounds, TheCowGivesMilkOnlyToAnEmptyBottleAndTheFunnel) {
     EXPECT_FALSE(drunk.flag("bottleHoldsMilk"));
 
     // Freed from the padded room with the empty bottle, the player milks.
-    PlayResult milked = play(keys({"TRAIRE VACHE", "VOIR BOUTEILLE", "TRAIRE VACHE"}), {.startState = stateIn(drunk, 45)});
+    PlayResult milked = play(typedLines({"TRAIRE VACHE", "VOIR BOUTEILLE", "TRAIRE VACHE"}), {.startState = stateIn(drunk, 45)});
     EXPECT_TRUE(milked.inOrder({"@ROOM 45", "1|GRACE A L'ENTONNOIR ET A LA BOUTEILLE,",
                                 "2|VOUS RECOLTEZ UN LITRE DE BON LAIT...", "P|i2002|3,72", "1|LE LAIT, C'EST PAS LAID !",
                                 "1|CA LA SOULAGE MAIS LE LAIT"}))
@@ -206,7 +196,7 @@ TEST(AsylumGrounds, NoMilkWithoutTheBottleInHand) {
         {R"({"currentRoom": 45, "hasBottle": true, "bottleEmpty": true})", "1|C'EST-Y POINT ENCORE L'HEURE, VINDIEU !"},
     };
     for (const Case& c : cases) {
-        PlayResult r = playFrom(c.state, {"AIDE", "TRAIRE VACHE", "REMPLIR ARROSOIR"});
+        PlayResult r = playFrom(c.state, typedLines({"AIDE", "TRAIRE VACHE", "REMPLIR ARROSOIR"}));
         EXPECT_TRUE(r.inOrder({c.hint, "1|CA LA SOULAGE MAIS LE LAIT", "1|QUEL ARROSOIR... ?"})) << c.state << r.dump();
         EXPECT_FALSE(r.flag("bottleHoldsMilk")) << c.state;
     }
@@ -215,7 +205,7 @@ TEST(AsylumGrounds, NoMilkWithoutTheBottleInHand) {
 TEST(AsylumInside, StairsMadmanWardrobeAndChest) {
     PlayResult r = playFrom(
         R"({"currentRoom": 61})",
-        {"ENTRER ASILE", "FRAPPER PORTE", "", "DEMANDER BORIVEL", "SERRER LA MAIN", "AIDE", "E", "MONTER ESCALIER", "ESSUYER PIEDS",
+        typedLines({"ENTRER ASILE", "FRAPPER PORTE", "", "DEMANDER BORIVEL", "SERRER LA MAIN", "AIDE", "E", "MONTER ESCALIER", "ESSUYER PIEDS",
          "MONTER ESCALIER",
          // the madman sits on the chest
          "OUVRIR COFFRE", "PRENDRE TALISMAN", "PRENDRE CORDE", "VOIR COFFRE", "VOIR FOU", "SALUER FOU",
@@ -227,7 +217,7 @@ TEST(AsylumInside, StairsMadmanWardrobeAndChest) {
          "OUVRIR COFFRE", "VOIR COFFRE", "PRENDRE CORDE", "PRENDRE CORDE", "PRENDRE TALISMAN", "VOIR COFFRE",
          "PRENDRE BOUTEILLE", "VOIR COFFRE", "PRENDRE PIPE", "PRENDRE PIPE", "VOIR COFFRE",
          // out and back in
-         "S", "MONTER ESCALIER"});
+         "S", "MONTER ESCALIER"}));
     EXPECT_EQ(r.status, 99) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 43", "P|c2100|75,2", "1|VOUS ETES DANS UN HALL...", "1|ENTREZ !", "@ROOM 1",
                            "P|c2200|75,2", "1|VOUS ETES CHEZ A. GLAUZ...", "1|SA CHAMBRE EST AU PREMIER...",
@@ -286,12 +276,12 @@ TEST(AsylumInside, TheChestListsWhatThePlayerDoesNotCarry) {
     for (const Case& c : cases) {
         std::string state = std::string(R"({"currentRoom": 30, "madmanGone": true, "chestOpen": true)") +
                             (*c.carried ? ", " : "") + c.carried + "}";
-        PlayResult r = playFrom(state, {"VOIR COFFRE"});
+        PlayResult r = playFrom(state, typedLines({"VOIR COFFRE"}));
         EXPECT_TRUE(r.inOrder({">VOIR COFFRE", c.line1, c.line2})) << c.carried << "\n" << r.dump();
     }
     PlayResult empty = playFrom(R"({"currentRoom": 30, "madmanGone": true, "chestOpen": true, "ropeTaken": true,
                                     "hasTalisman": true, "hasPipe": true, "hasBottle": true})",
-                                {"VOIR COFFRE"});
+                                typedLines({"VOIR COFFRE"}));
     EXPECT_TRUE(empty.inOrder({">VOIR COFFRE", "1|IL EST COMME VOTRE TETE, VIDE..."})) << empty.dump();
     EXPECT_EQ(empty.count("2|"), 0) << empty.dump();
 }
@@ -300,7 +290,7 @@ TEST(AsylumInside, TheBottleComesBackFromTheChestWithAlcoholOnly) {
     for (const char* content : {"bottleEmpty", "bottleHoldsMilk"}) {
         PlayResult r = playFrom(std::string(R"({"currentRoom": 30, "madmanGone": true, "chestOpen": true, ")") +
                                     content + R"(": true})",
-                                {"PRENDRE BOUTEILLE", "VOIR BOUTEILLE"});
+                                typedLines({"PRENDRE BOUTEILLE", "VOIR BOUTEILLE"}));
         EXPECT_TRUE(r.inOrder({"1|JEF, UN PETIT VERRE...", "1|ELLE CONTIENT UN ALCOOL TROUBLE..."}))
             << content << r.dump();
         EXPECT_TRUE(r.flag("bottleHoldsAlcohol")) << content;
@@ -311,10 +301,10 @@ TEST(AsylumInside, TheBottleComesBackFromTheChestWithAlcoholOnly) {
 
 TEST(AsylumRoof, TheRopeLeadsUpAndTheDoorShutsForGood) {
     PlayResult r = playFrom(R"({"currentRoom": 56, "hasRope": true, "ropeTaken": true, "objectCount": 3})",
-                            {"MONTER CORDE", "METTRE CORDE", "METTRE CORDE", "OUVRIR PORTE", "S", "N", "MONTER CORDE",
+                            typedLines({"MONTER CORDE", "METTRE CORDE", "METTRE CORDE", "OUVRIR PORTE", "S", "N", "MONTER CORDE",
                              "PRENDRE PLAN", "PRENDRE CARTE", "VOIR CHEMINEE", "PRENDRE PLAN", "PRENDRE PLAN",
                              "FOUILLER CHEMINEE", "PRENDRE CARTE", "VOIR CHEMINEE", "AIDE", "DESCENDRE", "S",
-                             "OUVRIR PORTE", "SAUTER"});
+                             "OUVRIR PORTE", "SAUTER"}));
     EXPECT_EQ(r.status, 99) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 56", "P|c2400|75,2", "1|VOUS PRENEZ LE FRAIS SUR LE BALCON...",
                            "1|JE NE VOIS PAS DE CORDE...", "P|p2410|107,3", "1|LA CORDE SEMBLE BIEN ACCROCHEE...",
@@ -367,7 +357,7 @@ TEST(AsylumKnockOuts, EachBlunderHasItsTwoLines) {
         {R"({"currentRoom": 56})", "PRESSER RAMBARDE", "BOUUUMMMM.... A VOTRE AVIS...", "QUE S'EST-IL PASSE ?"},
     };
     for (const Case& c : cases) {
-        PlayResult r = playFrom(c.state, {c.command});
+        PlayResult r = playFrom(c.state, typedLines({c.command}));
         EXPECT_EQ(r.status, 99) << c.command << "\n" << r.dump();
         EXPECT_EQ(lastRoom(r), "@ROOM 48") << c.command << "\n" << r.dump();
         EXPECT_EQ(stateText(r, "endLine1"), c.line1) << c.command;

@@ -99,3 +99,15 @@ TEST(KeyWaitMarker, CustomsPauseShowsItAndTheTranscriptDoesNotChange) {
     for (std::size_t i = 0; i < markedShot.size(); ++i) differing += markedShot[i] != plainShot[i];
     EXPECT_EQ(differing, whiteIn(markedShot, 300, 154, 319, 163)) << "the marker hides nothing";
 }
+
+TEST(KeyWaitMarker, ARunThatEndsDuringTheWaitLeavesTheScreenAsThePlayerSawIt) {
+    PlayOptions options;
+    options.startState = R"({"currentRoom": 7, "hasPassport": true, "hasTicket": true,
+                             "passportAccepted": true, "ticketAccepted": true, "objectCount": 2})";
+    options.screenshot = true;
+    PlayResult r = play("ALLER ARCHE\n", options);
+    EXPECT_EQ(r.status, 99) << r.dump();
+    platform::IndexedImage shot;
+    ASSERT_EQ(platform::readPng(r.screenshotPath, shot), "");
+    EXPECT_GT(whiteIn(shot.pixels, 300, 154, 319, 163), 0);
+}

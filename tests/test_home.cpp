@@ -10,12 +10,6 @@
 
 namespace {
 
-PlayResult playIn(const std::string& state, const std::string& keys, bool screenshot = false) {
-    PlayOptions options;
-    options.startState = state;
-    options.screenshot = screenshot;
-    return play(keys, options);
-}
 
 // The lines printed between the typed line `typed` (its first occurrence
 // after `from`) and the next typed line.
@@ -29,7 +23,7 @@ std::vector<std::string> printedAfter(const PlayResult& run, const std::string& 
 }
 
 TEST(LivingRoom, KnifeGlassesAndTheFireHazards) {
-    PlayResult run = playIn(R"({"currentRoom":44})", R"(VOIR COUPE
+    PlayResult run = playFrom(R"({"currentRoom":44})", R"(VOIR COUPE
 PRENDRE COUTEAU
 VOIR FAUTEUIL
 PRENDRE COUTEAU
@@ -78,7 +72,7 @@ E
 
 TEST(LivingRoom, TelevisionPictureAndDeckLight) {
     // The television is on when the player comes in: it is drawn on entry.
-    PlayResult run = playIn(R"({"currentRoom":44,"tvOn":true})", "ALLUMER DECK\n", true);
+    PlayResult run = playFrom(R"({"currentRoom":44,"tvOn":true})", "ALLUMER DECK\n", true);
     platform::IndexedImage shot;
     ASSERT_EQ(platform::readPng(run.screenshotPath, shot), "") << run.dump();
     auto at = [&](int x, int y) { return shot.pixels[y * shot.width + x]; };
@@ -98,7 +92,7 @@ TEST(LivingRoom, TelevisionPictureAndDeckLight) {
 TEST(LivingRoom, TheCassetteAndItsTwoMessages) {
     // A key between the steps of a message: 12 for the first, 7 for the
     // second; the last step waits for nothing.
-    PlayResult run = playIn(R"({"currentRoom":44,"hasTreasure":true})", R"(DEMARRER DECK
+    PlayResult run = playFrom(R"({"currentRoom":44,"hasTreasure":true})", R"(DEMARRER DECK
 TOURNER CASSETTE
 METTRE CASSETTE
 DEMARRER DECK
@@ -154,7 +148,7 @@ DEMARRER DECK
 }
 
 TEST(Vestibule, KeyDoorMatchesSuitcaseAndTheWayOut) {
-    PlayResult run = playIn(R"({"currentRoom":54,"hasCandle":true,"objectCount":1})", R"(AIDE
+    PlayResult run = playFrom(R"({"currentRoom":54,"hasCandle":true,"objectCount":1})", R"(AIDE
 PRENDRE POCHETTE
 FOUILLER MANTEAU
 PRENDRE POCHETTE
@@ -213,7 +207,7 @@ PARTIR
 }
 
 TEST(Letter, LetterboxEnvelopeAndReadingFromEachRoom) {
-    PlayResult run = playIn(R"({"currentRoom":54})", R"(PRENDRE ENVELOPPE
+    PlayResult run = playFrom(R"({"currentRoom":54})", R"(PRENDRE ENVELOPPE
 FERMER BOITE
 VOIR ENVELOPPE
 OUVRIR ENVELOPPE
@@ -301,7 +295,7 @@ TEST(Letter, TheAnnexShowsItsTextUnderTheFlame) {
         R"("hasGlasses":true,"hasLetter":true,"envelopeOpened":true,"hasAnnex":true,"hasMatches":true)";
 
     // Lit inside: the text appears once, for good.
-    PlayResult inside = playIn("{\"currentRoom\":18," + reader + "}", R"(PRENDRE BOUGIE
+    PlayResult inside = playFrom("{\"currentRoom\":18," + reader + "}", R"(PRENDRE BOUGIE
 PRENDRE BOUGIE
 LIRE ANNEXE
 ALLUMER BOUGIE
@@ -332,7 +326,7 @@ LIRE LETTRE
 
     // Lit before: the text shows on entry, yet lighting it there still
     // reveals it.
-    PlayResult before = playIn("{\"currentRoom\":44,\"hasCandle\":true,\"candleLit\":true," + reader + "}", "LIRE ANNEXE\nALLUMER BOUGIE\n");
+    PlayResult before = playFrom("{\"currentRoom\":44,\"hasCandle\":true,\"candleLit\":true," + reader + "}", "LIRE ANNEXE\nALLUMER BOUGIE\n");
     EXPECT_TRUE(before.inOrder({">LIRE ANNEXE", "@ROOM 41", "P|c1100|75,2", "P|p0825|85,80",
                                 "1|CA SENT LE COUP FOURRE...", ">ALLUMER BOUGIE", "P|p0825|85,80",
                                 "1|UN TEXTE APPARAIT !"}))
@@ -342,7 +336,7 @@ LIRE LETTRE
 TEST(Letter, AnInsultWhileReadingDoesNotLockThePlayerIn) {
     // Forgiven, the player is back on the page, which the insult stored as
     // the room to return to: putting the letter away leads to the vestibule.
-    PlayResult run = playIn(R"({"currentRoom":29,"previousRoom":44,"hasGlasses":true,"hasAnnex":true})",
+    PlayResult run = playFrom(R"({"currentRoom":29,"previousRoom":44,"hasGlasses":true,"hasAnnex":true})",
                             "CRETIN\nPARDON\nx\\\nLIRE ANNEXE\nRANGER ANNEXE\n");
     EXPECT_TRUE(run.inOrder({">CRETIN", "@ROOM 55", ">PARDON", "@ROOM 29", ">LIRE ANNEXE", "@ROOM 41",
                              ">RANGER ANNEXE", "@ROOM 54"}))
@@ -377,7 +371,7 @@ FERMER TIROIR
 N
 )";
     // One token already carried: the drawer's two make one more.
-    PlayResult run = playIn(R"({"currentRoom":18,"tokenCount":1,"objectCount":1})", keys);
+    PlayResult run = playFrom(R"({"currentRoom":18,"tokenCount":1,"objectCount":1})", keys);
     EXPECT_EQ(run.status, 99) << run.dump();
     EXPECT_TRUE(run.inOrder({
         "1|DECRIVEZ MIEUX LE LIVRE A PRENDRE...", "1|SOYEZ PLUS PRECIS...", "1|J'EN VEUX UN AUTRE...",
@@ -434,7 +428,7 @@ TEST(Office, DrawerDescribesWhatIsLeft) {
         {R"(,"tokensTaken":true,"hasPassport":true)", {"1|VOUS VOYEZ UN VIEUX JOURNAL..."}},
     };
     for (const Case& c : cases) {
-        PlayResult run = playIn(std::string(R"({"currentRoom":3)") + c.state + "}", "AIDE\n");
+        PlayResult run = playFrom(std::string(R"({"currentRoom":3)") + c.state + "}", "AIDE\n");
         // Exactly the description, printed before the first command.
         std::vector<std::string> printed;
         for (const std::string& line : run.lines) {

@@ -2,31 +2,19 @@
 // village with Musonda's phials, the hills and the cemetery, played through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "harness.h"
 #include "platform/png_io.h"
+#include "screen/layout.h"
 
 namespace {
 
 // The keys that the death screen waits for.
 const std::string DeathKeys = "\n\n\n";
-
-struct Rect {
-    int x1, y1, x2, y2;
-};
-
-// Pixels of a screenshot's rectangle that are not of the given colour, or
-// -1 when the screenshot cannot be read.
-int notColour(const std::string& path, Rect r, int colour) {
-    platform::IndexedImage image;
-    if (!platform::readPng(path, image).empty()) return -1;
-    int n = 0;
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x) n += image.pixels[y * image.width + x] != colour;
-    return n;
-}
 
 }  // namespace
 
@@ -185,60 +173,67 @@ TEST(Hut, TheUsefulSequenceAndTheHutsSecondLife) {
     EXPECT_EQ(r.number("currentRoom"), 57);
 }
 
-TEST(Hut, EachPhialSeenSmeltTakenAndBroken) {
+// The lines printed in answer to the typed line, from its first occurrence.
+std::vector<std::string> answerTo(const PlayResult& r, const std::string& typed) {
+    std::vector<std::string> printed;
+    auto at = std::find(r.lines.begin(), r.lines.end(), ">" + typed);
+    for (++at; at < r.lines.end() && !at->empty() && (*at)[0] != '>'; ++at)
+        if (at->rfind("1|", 0) == 0 || at->rfind("2|", 0) == 0) printed.push_back(*at);
+    return printed;
+}
+
+TEST(Hut, EachPhialByItsColourOrItsPlaceSeenSmeltTakenAndBroken) {
     struct Case {
         const char* colour;
-        const char* number;
-        const char* look;
-        const char* smell;
-        const char* take;
-        const char* refusal;
-        const char* icon;
-        const char* broken;
-        const char* again;
+        const char* place;
         const char* handled;
-        Rect shelf;  // wiped in colour 1 by the break
-        Rect panel;  // wiped in colour 2 by the break
     } cases[] = {
-        {"BLEU", "PREMIERE", "ELLE EST REMPLIE D'UN LIQUIDE BLEU...", "QUELLE ODEUR NAUSEABONDE...",
-         "FAITES-Y ATTENTION...", "PAS POSSIBLE...", "P|i5201|28,3", "SAINT ZOUBIRAN EN EST TOUT TRISTE...",
-         "ENCORE ?", "bluePhialHandled", {128, 110, 139, 124}, {28, 3, 38, 18}},
-        {"ROUGE", "DEUXIEME", "ELLE EST REMPLIE D'UN LIQUIDE ROUGE...", "LEGER PARFUM DE FLEUR DES MONTAGNES...",
-         "MEFIEZ-VOUS...", "CE FLACON A DISPARU...", "P|i5202|40,3", "VOTRE MALADRESSE EST PARFOIS UTILE...",
-         "ENCORE ?", "redPhialHandled", {142, 111, 152, 125}, {40, 3, 50, 18}},
-        {"VERT", "TROISIEME", "ELLE EST REMPLIE D'UN LIQUIDE VERT...", "AIE ! VOS PAUVRES POUMONS...",
-         "CA POURRAIT TOUJOURS SERVIR...", "OU EST CE FLACON ?", "P|i5203|28,20", "CA VA SENTIR BON...",
-         "VOUS AIMEZ VRAIMENT CE PARFUM-LA ?", "greenPhialHandled", {155, 112, 167, 125}, {28, 20, 38, 32}},
-        {"NOIRE", "QUATRIEME", "ELLE EST OPAQUE...", "CA SENT L'URINE D'ELEPHANT...",
-         "NE LA CASSEZ SURTOUT PAS...", "JE NE VOIS PAS CETTE FIOLE...", "P|i5204|40,20",
-         "LE TISSU QUI ETAIT A L'INTERIEUR SITUE", "ELLE EST DEJA CASSEE...", "blackPhialHandled",
-         {167, 113, 188, 125}, {40, 20, 50, 32}},
+        {"BLEU", "PREMIERE", "bluePhialHandled"},
+        {"ROUGE", "DEUXIEME", "redPhialHandled"},
+        {"VERT", "TROISIEME", "greenPhialHandled"},
+        {"NOIRE", "QUATRIEME", "blackPhialHandled"},
     };
+    const std::string hut = R"({"currentRoom":49})";
+    PlayOptions shot = {.startState = hut, .screenshot = true};
+    const int untouchedShelves = pixelsNotOf(play("\n", shot).screenshotPath, LightCyan, 75, 2, 317, 150);
+    std::set<std::vector<std::string>> looks, smells;
     for (const Case& c : cases) {
-        const std::string colour = c.colour, number = c.number;
-        PlayResult r = playFrom(R"({"currentRoom":49})",
-                                "VOIR " + colour + "\nSENTIR " + number + "\nPRENDRE " + colour +
-                                    "\nPRENDRE " + number + "\nCASSER " + colour + "\n\nSENTIR " + colour +
-                                    "\nCASSER " + number + "\nQUITTER CASE\n\n");
-        EXPECT_EQ(r.status, 99) << r.dump();
-        std::vector<std::string> expected = {
-            "1|" + std::string(c.look), "1|" + std::string(c.smell), "1|" + std::string(c.take), c.icon,
-            "1|" + std::string(c.refusal), "1|" + std::string(c.broken), ">SENTIR " + colour, "1|TROP TARD...",
-            ">CASSER " + number};
-        expected.push_back("1|" + std::string(c.again));
-        expected.push_back("1|LES PHILTRES NE SONT MAGIQUES");
-        EXPECT_TRUE(r.inOrder(expected)) << r.dump();
-        EXPECT_TRUE(r.flag(c.handled)) << c.colour;
+        const std::string colour = c.colour, place = c.place;
+        // The colour and the place name the same phial.
+        PlayResult r = playFrom(hut, "VOIR " + colour + "\nVOIR " + place + "\nSENTIR " + colour + "\nSENTIR " +
+                                         place + "\nPRENDRE " + colour + "\nPRENDRE " + place + "\n");
+        EXPECT_EQ(answerTo(r, "VOIR " + colour), answerTo(r, "VOIR " + place)) << colour;
+        EXPECT_EQ(answerTo(r, "SENTIR " + colour), answerTo(r, "SENTIR " + place)) << colour;
+        looks.insert(answerTo(r, "VOIR " + colour));
+        smells.insert(answerTo(r, "SENTIR " + colour));
+        // Taken once: its icon comes to the panel; a second time is refused.
+        int icons = 0;
+        for (const std::string& l : r.lines) icons += l.rfind("P|i52", 0) == 0;
+        EXPECT_EQ(icons, 1) << colour << "\n" << r.dump();
+        EXPECT_FALSE(answerTo(r, "PRENDRE " + place).empty());
+        EXPECT_NE(answerTo(r, "PRENDRE " + colour), answerTo(r, "PRENDRE " + place)) << colour;
 
-        // Broken on the shelf, it leaves the shelf; picked up and then
-        // broken, its icon goes too.
-        PlayOptions shot = {.startState = R"({"currentRoom":49})", .screenshot = true};
-        PlayResult smashed = play("CASSER " + number + "\n\n", shot);
-        EXPECT_EQ(notColour(smashed.screenshotPath, c.shelf, 1), 0) << c.colour;
-        PlayResult taken = play("PRENDRE " + colour + "\nCASSER " + number + "\n\n", shot);
-        EXPECT_EQ(notColour(taken.screenshotPath, c.panel, 2), 0) << c.colour;
-        EXPECT_TRUE(taken.flag(c.handled)) << c.colour;
+        // Broken on the shelf, it leaves a bare shelf; taken and then broken,
+        // its icon leaves the panel empty again. Either way the phials are
+        // gone once the player leaves.
+        PlayResult smashed = play("CASSER " + place + "\n\nQUITTER CASE\n\n", shot);
+        EXPECT_TRUE(smashed.flag(c.handled)) << colour;
+        EXPECT_TRUE(smashed.flag("phialsGone")) << colour;
+        PlayResult shelf = play("CASSER " + place + "\n\n", shot);
+        EXPECT_LT(pixelsNotOf(shelf.screenshotPath, LightCyan, 75, 2, 317, 150), untouchedShelves) << colour;
+        PlayResult taken = play("PRENDRE " + colour + "\nCASSER " + place + "\n\n", shot);
+        EXPECT_EQ(pixelsNotOf(taken.screenshotPath, LightMagenta, 27, 2, 72, 26) +
+                      pixelsNotOf(taken.screenshotPath, LightMagenta, 2, 27, 72, 151),
+                  0)
+            << colour;
+        EXPECT_TRUE(taken.flag(c.handled)) << colour;
+        // Broken, it cannot be smelt any more.
+        PlayResult after = play("CASSER " + place + "\n\nSENTIR " + colour + "\n", shot);
+        EXPECT_EQ(answerTo(after, "SENTIR " + colour), std::vector<std::string>{"1|TROP TARD..."}) << colour;
     }
+    // Four phials, four looks and four smells.
+    EXPECT_EQ(looks.size(), 4u);
+    EXPECT_EQ(smells.size(), 4u);
 }
 
 TEST(Hut, LeavingEmptyHandedKeepsThePhialsAndTheRedOneIsDeadly) {

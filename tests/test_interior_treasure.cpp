@@ -5,6 +5,7 @@
 #include <string>
 
 #include "harness.h"
+#include "screen/layout.h"
 #include "platform/png_io.h"
 
 namespace {
@@ -18,14 +19,7 @@ PlayResult inTheHall(const std::string& keys) {
 
 // Pixels of the phial's place in the panel, (50, 3)-(60, 23), that are not
 // the panel's colour 2, or -1 when the screenshot cannot be read.
-int phialIconLeft(const PlayResult& r) {
-    platform::IndexedImage image;
-    if (!platform::readPng(r.screenshotPath, image).empty()) return -1;
-    int n = 0;
-    for (int y = 3; y <= 23; ++y)
-        for (int x = 50; x <= 60; ++x) n += image.pixels[y * image.width + x] != 2;
-    return n;
-}
+int phialIconLeft(const PlayResult& r) { return pixelsNotOf(r.screenshotPath, LightMagenta, 50, 3, 60, 23); }
 
 }  // namespace
 

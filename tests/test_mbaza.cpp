@@ -13,7 +13,6 @@ PlayOptions in(int room, const std::string& more = "") {
     return {.startState = "{\"currentRoom\": " + std::to_string(room) + (more.empty() ? "" : ", " + more) + "}"};
 }
 
-std::string keys(int emptyLines) { return std::string(emptyLines, '\n'); }
 
 }  // namespace
 
@@ -25,7 +24,7 @@ TEST(Airfield, FlightHomeWaitsOnceForEachThingItShows) {
     };
     for (const Case& c : cases) {
         std::string state = std::string(c.state) + R"(, "objectCount": 6)";
-        PlayResult r = play("DECOLLER\nENVOLER AVION\nENTRER BUREAU\nPRENDRE AVION\n" + keys(c.waits), in(5, state));
+        PlayResult r = play("DECOLLER\nENVOLER AVION\nENTRER BUREAU\nPRENDRE AVION\n" + enters(c.waits), in(5, state));
         EXPECT_TRUE(r.inOrder({"@ROOM 5", "P|c3800|75,2", "1|VOUS ETES SUR LE TERRAIN DE MBAZA...",
                                ">DECOLLER", "1|SANS PILOTE ?", ">ENVOLER AVION", "1|SANS PILOTE ?",
                                "1|FERME POUR CAUSE DE SIESTE...", ">PRENDRE AVION",
@@ -39,7 +38,7 @@ TEST(Airfield, FlightHomeWaitsOnceForEachThingItShows) {
         EXPECT_EQ(r.number("objectCount"), 6);
 
         // One key fewer and the plane never leaves.
-        PlayResult short_ = play("PRENDRE AVION\n" + keys(c.waits - 1), in(5, state));
+        PlayResult short_ = play("PRENDRE AVION\n" + enters(c.waits - 1), in(5, state));
         EXPECT_EQ(short_.status, 99);
         EXPECT_FALSE(short_.saw("@ROOM 0")) << short_.dump();
     }
@@ -100,7 +99,7 @@ TEST(UncleHouse, TheTalismanEarnsTheLetterReadAndGivenBack) {
 TEST(UncleHouse, WithoutTheTalismanIsidoreSendsYourHeadHome) {
     PlayResult r = play(
         "ENTRER MAISON\nQUITTER MAISON\nENTRER MAISON\nHURLER\nSALUER ISIDORE\nPRENDRE LETTRE\nLIRE LETTRE\n"
-        "QUITTER MAISON\n" + keys(3),
+        "QUITTER MAISON\n" + enters(3),
         in(33, R"("hasGlasses": true)"));
     EXPECT_EQ(r.status, 0) << r.dump();
     EXPECT_TRUE(r.inOrder({

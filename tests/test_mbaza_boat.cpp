@@ -14,7 +14,6 @@ PlayOptions in(int room, const std::string& more = "") {
     return {.startState = "{\"currentRoom\": " + std::to_string(room) + (more.empty() ? "" : ", " + more) + "}"};
 }
 
-std::string keys(int emptyLines) { return std::string(emptyLines, '\n'); }
 
 // The transcript line that follows the first occurrence of line.
 std::string after(const PlayResult& r, const std::string& line) {
@@ -146,7 +145,7 @@ TEST(River, FuelTakesYouToMakinaWithoutAWord) {
 }
 
 TEST(River, AnEmptyTankCoughsThreeTimesThenTheFallsDrownYou) {
-    PlayResult r = play("E\n" + keys(3) + "DEMARRER MOTEUR\nACCELERER\n" + keys(4), in(13, UnderWay));
+    PlayResult r = play("E\n" + enters(3) + "DEMARRER MOTEUR\nACCELERER\n" + enters(4), in(13, UnderWay));
     EXPECT_EQ(r.status, 0) << r.dump();
     EXPECT_TRUE(r.inOrder({">E", "1|LE MOTEUR CAFOUILLE...", "P|p4410|123,3", "1|IL S'ARRETE ! EST-CE LA PANNE SECHE ?",
                            "P|p4420|123,3", "2|LE COURANT VOUS ENTRAINE...", "@ROOM 36", "P|c4500|75,2",
@@ -188,13 +187,13 @@ TEST(Falls, EveryWayToDrown) {
     };
     for (const Case& c : cases) {
         // The room's own waits, then the two of the death screen.
-        PlayResult r = play(std::string(c.command) + "\n" + keys(c.waits + 2), in(36, c.state));
+        PlayResult r = play(std::string(c.command) + "\n" + enters(c.waits + 2), in(36, c.state));
         EXPECT_EQ(r.status, 0) << c.command << r.dump();
         std::vector<std::string> expected = {std::string(">") + c.command};
         expected.insert(expected.end(), c.lines.begin(), c.lines.end());
         for (const char* l : {"@ROOM 10", "1|GLOU...GLOU...", "2|GLOU...GLOU...GLOU..."}) expected.push_back(l);
         EXPECT_TRUE(r.inOrder(expected)) << c.command << r.dump();
-        EXPECT_EQ(play(std::string(c.command) + "\n" + keys(c.waits + 1), in(36, c.state)).status, 99) << c.command;
+        EXPECT_EQ(play(std::string(c.command) + "\n" + enters(c.waits + 1), in(36, c.state)).status, 99) << c.command;
     }
 }
 
@@ -266,7 +265,7 @@ TEST(Makina, EachWayToLoseTheBoat) {
     EXPECT_FALSE(back.saw("P|p4650|76,47"));
     EXPECT_EQ(back.text("exitLetters"), "N");
 
-    PlayResult stopped = play("ARRETER MOTEUR\n\nACCELERER\n" + keys(4), in(2, aboard));
+    PlayResult stopped = play("ARRETER MOTEUR\n\nACCELERER\n" + enters(4), in(2, aboard));
     EXPECT_EQ(stopped.status, 0) << stopped.dump();
     EXPECT_TRUE(stopped.inOrder({">ARRETER MOTEUR", "1|VOUS AURIEZ PU L'AMARRER...", "2|CAR LE COURANT L'ENTRAINE...",
                                  "P|p4660|76,47", "P|p4620|87,80", "@ROOM 36", ">ACCELERER",

@@ -194,14 +194,14 @@ TEST_F(Parser, CandleInTheRoomsThatUseItsLight) {
 }
 
 TEST(Vocabulary, TablesKeepTheirShape) {
-    struct { char type; int size; } tables[] = {{'M', NounEntries}, {'V', VerbEntries}, {'I', InterjectionEntries}};
+    struct { WordKind type; int size; } tables[] = {{WordKind::Noun, NounEntries}, {WordKind::Verb, VerbEntries}, {WordKind::Interjection, InterjectionEntries}};
     for (auto t : tables) {
         EXPECT_EQ(vocabularyEntry(t.type, t.size + 1, nullptr), nullptr);
         for (int i = 1; i <= t.size; ++i) {
             const char* reply = nullptr;
             const char* const* synonyms = vocabularyEntry(t.type, i, &reply);
             ASSERT_NE(synonyms, nullptr);
-            EXPECT_LE(std::string(reply).size(), 40u) << t.type << i;
+            EXPECT_LE(std::string(reply).size(), 40u) << char(t.type) << i;
             int words = 0;
             for (int s = 0; s < 5; ++s) {
                 std::string w = synonyms[s];
@@ -209,8 +209,8 @@ TEST(Vocabulary, TablesKeepTheirShape) {
                 EXPECT_LE(w.size(), 15u) << w;
                 for (char c : w) EXPECT_TRUE(isWordCharacter(static_cast<unsigned char>(c))) << w;
             }
-            EXPECT_FALSE(std::string(synonyms[0]).empty()) << t.type << i;
-            if (t.type == 'I') {
+            EXPECT_FALSE(std::string(synonyms[0]).empty()) << char(t.type) << i;
+            if (t.type == WordKind::Interjection) {
                 EXPECT_EQ(words, i == 1 ? 2 : 5) << i;
             }
         }

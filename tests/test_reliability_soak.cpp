@@ -129,7 +129,7 @@ std::string brokenInvariant() {
 }
 
 // Every synonym of a vocabulary table.
-std::vector<std::string> words(char type, int entries) {
+std::vector<std::string> words(WordKind type, int entries) {
     std::vector<std::string> out;
     for (int i = 1; i <= entries; ++i)
         if (const char* const* synonyms = vocabularyEntry(type, i, nullptr))
@@ -181,8 +181,8 @@ public:
     explicit KeyGenerator(std::uint32_t seed) : rng_(seed) {}
 
     std::deque<int> line() {
-        static const std::vector<std::string> nouns = words('M', NounEntries), verbs = words('V', VerbEntries),
-                                              interjections = words('I', InterjectionEntries);
+        static const std::vector<std::string> nouns = words(WordKind::Noun, NounEntries), verbs = words(WordKind::Verb, VerbEntries),
+                                              interjections = words(WordKind::Interjection, InterjectionEntries);
         static const std::vector<std::string> everywhere = {
             "Q", "ZEPHUKI", "zephuki", "LIRE CARTE", "VOIR PLAN", "OUVRIR TALISMAN", "ALLUMER BOUGIE",
             "ETEINDRE BOUGIE", "AIDE", "LIRE LETTRE", "LIRE ANNEXE", "BOIRE ALCOOL", "VIDER BOUTEILLE",
@@ -349,7 +349,6 @@ GameResult playOne(std::uint32_t seed, const StartState& start, long budget, con
     platform::setMachine(&machine);
     platform::setDataFolder(pictureFolder());
     platform::seedRandom(seed);
-    picturePrefix.clear();
     resetGameState();
     typedLine.clear();
     hintText.clear();

@@ -8,14 +8,9 @@
 
 namespace {
 
-PlayResult playIn(const std::string& state, const std::string& keys) {
-    PlayOptions options;
-    options.startState = state;
-    return play(keys, options);
-}
 
 TEST(Avenue, LeadsHomeToTheAuntAndOut) {
-    PlayResult run = playIn(R"({"currentRoom":38,"frontDoorOpen":true})", R"(AIDE
+    PlayResult run = playFrom(R"({"currentRoom":38,"frontDoorOpen":true})", R"(AIDE
 ENTRER MAISON
 QUITTER MAISON
 S
@@ -49,7 +44,7 @@ TEST(Aunt, TokensMakeTwoWhateverThePlayerHeld) {
     for (const Case& c : cases) {
         std::string state = "{\"currentRoom\":58,\"tokenCount\":" + std::to_string(c.tokens) +
                             ",\"objectCount\":" + std::to_string(c.tokens) + "}";
-        PlayResult run = playIn(state, "DEMANDER JETON\n");
+        PlayResult run = playFrom(state, "DEMANDER JETON\n");
         EXPECT_TRUE(run.saw(c.reply)) << c.tokens << "\n" << run.dump();
         EXPECT_EQ(run.countInPlay("P|i1301|3,125") + run.countInPlay("P|i1301|3,134"), c.tokens == 2 ? 0 : 2) << c.tokens;
         EXPECT_EQ(run.number("tokenCount"), 2);
@@ -58,7 +53,7 @@ TEST(Aunt, TokensMakeTwoWhateverThePlayerHeld) {
 }
 
 TEST(Aunt, MilkForMoneyGiftsAndShouting) {
-    PlayResult run = playIn(R"({"currentRoom":58,"hasBottle":true,"bottleHoldsMilk":true,"objectCount":1})", R"(DONNER PIPE
+    PlayResult run = playFrom(R"({"currentRoom":58,"hasBottle":true,"bottleHoldsMilk":true,"objectCount":1})", R"(DONNER PIPE
 DONNER LAIT
 DONNER LAIT
 OFFRIR BOUTEILLE
@@ -85,7 +80,7 @@ TOURNER PHOTO
 }
 
 TEST(Aunt, TheClockIsClosedWithoutTheSmallKey) {
-    PlayResult run = playIn(R"({"currentRoom":58})", "OUVRIR PENDULE\nPRENDRE BALANCIER\nGRATTER BALANCIER\nVOIR BALANCIER\n");
+    PlayResult run = playFrom(R"({"currentRoom":58})", "OUVRIR PENDULE\nPRENDRE BALANCIER\nGRATTER BALANCIER\nVOIR BALANCIER\n");
     EXPECT_TRUE(run.inOrder({">OUVRIR PENDULE", "1|VOUS N'AVEZ PAS LA CLE", ">PRENDRE BALANCIER",
                              "1|LA PENDULE EST FERMEE...", ">GRATTER BALANCIER", "1|CA VOUS DEMANGE AUSSI...",
                              ">VOIR BALANCIER", "1|A TRAVERS LA VITRE ?"}))
@@ -97,7 +92,7 @@ TEST(Aunt, TheClockIsClosedWithoutTheSmallKey) {
 TEST(Aunt, TheGoldOfThePendulumWinsTheGame) {
     // Four keys through the reveal, then the winning room, the credits and
     // the closing pictures.
-    PlayResult run = playIn(R"({"currentRoom":58,"hasSmallKey":true})", R"(GRATTER COULEUR
+    PlayResult run = playFrom(R"({"currentRoom":58,"hasSmallKey":true})", R"(GRATTER COULEUR
 REMONTER PENDULE
 OUVRIR PENDULE
 VOIR PENDULE
@@ -135,7 +130,7 @@ xxxxx\
 TEST(PunishmentRoom, FiveForgivenessesThenPrison) {
     // Each stage refuses the gestures of the others; the one that forgives
     // sends the player back to the room he insulted, after a key.
-    PlayResult run = playIn(R"({"currentRoom":54})", R"(CRETIN
+    PlayResult run = playFrom(R"({"currentRoom":54})", R"(CRETIN
 EMBRASSER
 SUPPLIER
 EXCUSES
@@ -223,7 +218,7 @@ xxxxxxxx\
 
 TEST(PunishmentRoom, ImplorerBegsLikeSupplierAtTheLastStage) {
     // IMPLORER is a synonym of SUPPLIER: the room sees only SUPPLIER.
-    PlayResult run = playIn(R"({"currentRoom":55,"previousRoom":18,"apologyStage":4})", "IMPLORER\nx\\\n");
+    PlayResult run = playFrom(R"({"currentRoom":55,"previousRoom":18,"apologyStage":4})", "IMPLORER\nx\\\n");
     EXPECT_TRUE(run.inOrder({">IMPLORER", "1|C'EST VOTRE DERNIERE CHANCE...", "@ROOM 18"})) << run.dump();
     EXPECT_EQ(run.number("apologyStage"), 5);
 }

@@ -37,7 +37,7 @@ void liftHandset() {
     }
     handsetLifted = true;
     printLine(1, "NE LE LECHEZ PAS... ");
-    showPicture("c3400", 75, 2);  // the hook is empty now
+    showPicture("c3400", PictureX, PictureY);  // the hook is empty now
 }
 
 // Hanging up ends the credit but not the line.

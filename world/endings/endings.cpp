@@ -9,7 +9,7 @@ namespace {
 
 // Blacks out the room picture and leaves the compass with only its cross.
 void darkenPictureArea() {
-    fillSolid(75, 2, 317, 150, Black);
+    fillSolid(PictureX, PictureY, 317, 150, Black);
     showExits("");
 }
 
@@ -26,7 +26,7 @@ void lineThenPicture(const char* picture, int x, int y) {
 void blackScreen() {
     platform::screen().setBackground(Black);
     clearScreen();
-    platform::screen().setColour(15);
+    platform::screen().setColour(White);
 }
 
 // These screens wait for keys but have no prompt: one that is come back to
@@ -49,7 +49,7 @@ void prisonScreen() {
     printLine(1, endLine1);
     waitKeyOrMenu();
     blackScreen();
-    fillSolid(75, 2, 317, 150, LightCyan);
+    fillSolid(PictureX, PictureY, 317, 150, LightCyan);
     for (int x = 75; x < 317; x += 15) fillSolid(x, 2, x + 3, 150, Black);
     for (int y = 2; y < 150; y += 15) fillSolid(75, y, 317, y + 3, Black);
     printLine(1, endLine2);
@@ -62,7 +62,7 @@ void prisonScreen() {
 void fallScreen() {
     playFromStart();
     darkenPictureArea();
-    lineThenPicture("c0300", 75, 2);
+    lineThenPicture("c0300", PictureX, PictureY);
 }
 
 // Knocked out in the asylum: the game goes on in the padded room.
@@ -100,7 +100,7 @@ void showCredits() {
 // The pendulum's gold: the win, then the credits.
 void pendulumGold() {
     playFromStart();
-    showPicture("c1550", 75, 2);
+    showPicture("c1550", PictureX, PictureY);
     showExits("");
     printLine(1, "LA QUANTITE D'OR DANS LE BALANCIER");
     printLine(2, "EQUIVAUT A CE PETIT TAS DE PIECES...");

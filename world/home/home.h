@@ -18,13 +18,3 @@ extern const RoomDescription annex;
 bool letterCommands();
 // The annex comes out of the opened envelope (the icon, the reply, the flag).
 void takeAnnex();
-
-// The flavour rows of a home room (empty when it has none), so that the
-// checks can play every one of them.
-std::span<const Flavour> homeFlavours(int room);
-std::span<const Flavour> livingRoomFlavours();
-std::span<const Flavour> vestibuleFlavours();
-std::span<const Flavour> officeFlavours();
-std::span<const Flavour> drawerFlavours();
-std::span<const Flavour> firstPageFlavours();
-std::span<const Flavour> annexFlavours();

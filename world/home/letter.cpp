@@ -86,8 +86,6 @@ bool annexCommands() {
 
 }  // namespace
 
-std::span<const Flavour> firstPageFlavours() { return pageRows; }
-std::span<const Flavour> annexFlavours() { return annexRows; }
 
 const RoomDescription letterFirstPage{
     .place = LetterFirstPage,
@@ -95,8 +93,8 @@ const RoomDescription letterFirstPage{
     .greeting1 = "TRISTE NOUVELLE...",
     .hint = "DETOURNER LA DIFFICULTE...",
     .entered = [] { letterOnSecondPage = false; },
-    .commands = [] { return pageCommands(LetterSecondPage) || tryFlavours(pageRows); },
-    .flavours = putAwayRows,
+    .commands = [] { return pageCommands(LetterSecondPage) || tryFlavours(putAwayRows); },
+    .flavours = pageRows,
 };
 
 const RoomDescription letterSecondPage{
@@ -117,6 +115,6 @@ const RoomDescription annex{
     .overlays = [] { if (annexTextShown || candleLit) showHiddenText(); },
     .greeting1 = "CA SENT LE COUP FOURRE...",
     .hint = "LE PAPIER EST PARFUME...",
-    .commands = [] { return annexCommands() || tryFlavours(annexRows); },
-    .flavours = putAwayRows,
+    .commands = [] { return annexCommands() || tryFlavours(putAwayRows); },
+    .flavours = annexRows,
 };

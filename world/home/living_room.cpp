@@ -164,7 +164,6 @@ bool livingRoomCommands() {
 
 }  // namespace
 
-std::span<const Flavour> livingRoomFlavours() { return flavours; }
 
 constexpr Exit livingRoomExits[] = {{'E', Vestibule}};
 

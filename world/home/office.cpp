@@ -146,8 +146,6 @@ bool drawerCommands() {
 
 }  // namespace
 
-std::span<const Flavour> officeFlavours() { return officeRows; }
-std::span<const Flavour> drawerFlavours() { return drawerRows; }
 
 constexpr Exit officeExits[] = {{'N', Vestibule}};
 

@@ -14,15 +14,3 @@ std::span<const RoomEntry> homeRooms() {
     };
     return rooms;
 }
-
-std::span<const Flavour> homeFlavours(int room) {
-    switch (room) {
-    case Drawer: return drawerFlavours();
-    case Office: return officeFlavours();
-    case LetterFirstPage: return firstPageFlavours();
-    case Annex: return annexFlavours();
-    case LivingRoom: return livingRoomFlavours();
-    case Vestibule: return vestibuleFlavours();
-    default: return {};
-    }
-}

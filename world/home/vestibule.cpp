@@ -121,7 +121,7 @@ bool letterboxCommands() {
     } else if (commandText == "FERMER BOITE") {
         // The whole picture comes back, but not the suitcase's empty place.
         if (letterboxOpen) {
-            showPicture("C0800", 75, 2);
+            showPicture("C0800", PictureX, PictureY);
             drawSuitcaseIfThere();
             letterboxOpen = false;
             printLine(1, "CROUIIC !");
@@ -168,7 +168,6 @@ void chooseHint() {
 
 }  // namespace
 
-std::span<const Flavour> vestibuleFlavours() { return flavours; }
 
 constexpr Exit vestibuleExits[] = {{'S', Office}, {'O', LivingRoom}};
 

@@ -85,6 +85,33 @@ void drownAtBank(std::string_view line1) {
     dieWith("A L'AVENIR PRENEZ DES COURS...", "CELA POURRA SERVIR...");
 }
 
+// The two banks of the river, where the crocodiles wait: running takes the
+// player to the other bank, swimming is the end.
+struct Bank {
+    const char* run1;
+    const char* run2;
+    Place otherBank;
+    const char* swimmer;
+};
+
+bool bankCommands(const Bank& bank) {
+    if (verbWord == "COURIR") {
+        printLine(1, bank.run1);
+        if (*bank.run2) printLine(2, bank.run2);
+        waitKey();
+        currentRoom = bank.otherBank;
+    } else if (verbWord == "NAGER") {
+        drownAtBank(bank.swimmer);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+constexpr Bank impatience{"A PART UNE PEU DE PEAU DES FESSES ", "VOUS ETES ENTIER...", BankOfGreed,
+                          "VOUS VOUS PRENIEZ POUR TAPOLINSKI "};
+constexpr Bank greed{"ILS N'ONT PAS FAIM MAINTENANT...", "", BankOfImpatience, "VOUS VOUS PRENIEZ POUR DORBANEK"};
+
 }  // namespace
 
 namespace {
@@ -126,19 +153,7 @@ const RoomDescription bankOfImpatience{
     .exits = impatienceExits,
     .greeting1 = "VOUS ETES ATTENDU AVEC IMPATIENCE...",
     .hint = "VOUS CONNAISSEZ BROMPTAN ?",
-    .commands = [] {
-        if (verbWord == "COURIR") {
-            printLine(1, "A PART UNE PEU DE PEAU DES FESSES ");
-            printLine(2, "VOUS ETES ENTIER...");
-            waitKey();
-            currentRoom = BankOfGreed;
-        } else if (verbWord == "NAGER") {
-            drownAtBank("VOUS VOUS PRENIEZ POUR TAPOLINSKI ");
-        } else {
-            return false;
-        }
-        return true;
-    },
+    .commands = [] { return bankCommands(impatience); },
     .flavours = bankRows,
     .flavoursFirst = true,
 };
@@ -153,18 +168,7 @@ const RoomDescription bankOfGreed{
     .exits = greedExits,
     .greeting1 = "VOUS ETES ATTENDU AVEC GOURMANDISE...",
     .hint = "ET MURTADOR VOUS CONNAISSEZ ?",
-    .commands = [] {
-        if (verbWord == "NAGER") {
-            drownAtBank("VOUS VOUS PRENIEZ POUR DORBANEK");
-        } else if (verbWord == "COURIR") {
-            printLine(1, "ILS N'ONT PAS FAIM MAINTENANT...");
-            waitKey();
-            currentRoom = BankOfImpatience;
-        } else {
-            return false;
-        }
-        return true;
-    },
+    .commands = [] { return bankCommands(greed); },
     .flavours = bankRows,
     .flavoursFirst = true,
 };

@@ -5,7 +5,8 @@ namespace {
 
 const Flavour airfieldRows[] = {
     {"VOIR AVION", "UN COUCOU BIMOTEUR, RAFISTOLE AU", "FIL DE FER ET AU SPARADRAP..."},
-    {"ENTRER AVION", "LE PILOTE DORT SUR LES SIEGES...", "NE LE REVEILLEZ PAS, IL MORD."},
+    // The way home: the pilot sleeps, but whoever takes the plane is flown.
+    {"ENTRER AVION", "LE PILOTE DORT... PRENEZ L'AVION QUAND", "VOUS VOUDREZ RENTRER, IL SE REVEILLERA."},
     {"VOIR AEROPORT", "UNE CABANE EN TOLE ET UNE MANCHE", "A AIR. C'EST TOUT MBAZA-CENTRAL."},
     {"DEMARRER AVION", "VOUS N'AVEZ PAS LE BREVET...", "ET L'AVION N'A PAS DE CLE."},
     {"CHERCHER PILOTE", "IL RONFLE A L'OMBRE DE L'AILE..."},
@@ -85,7 +86,7 @@ void flyHome() {
     hasTicket = false;
     eraseIcon(Ticket);
     if (extraPictures) {
-        showPicture("c0160", 75, 2);
+        showPicture("c0160", PictureX, PictureY);
         waitKey();
     }
     currentRoom = AirportHall;

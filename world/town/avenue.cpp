@@ -144,8 +144,6 @@ bool clockCommands() {
 
 }  // namespace
 
-std::span<const Flavour> avenueFlavours() { return avenueRows; }
-std::span<const Flavour> auntFlavours() { return auntRows; }
 
 constexpr Exit avenueExits[] = {{'N', AirportHall}, {'S', AuntHouse}, {'E', AsylumFront}};
 

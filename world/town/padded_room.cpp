@@ -79,16 +79,16 @@ void punishWrongAnswer(Stay& stay) {
     ++stay.wrongAnswers;
     if (stay.riddleNumber == 10 && stay.wrongAnswers % 2 == 1) ++stay.wrongAnswers;
     if (stay.wrongAnswers % 2 == 1) {
-        showPicture("c3000", 75, 2);
+        showPicture("c3000", PictureX, PictureY);
         printLine(1, "PAS CONVAINCANT !");
         printLine(2, "QUELQUES ELECTRO-CHOCS S'IMPOSENT !");
     } else {
-        showPicture("c2900", 75, 2);
+        showPicture("c2900", PictureX, PictureY);
         printLine(1, "LA DOUCHE VA VOUS REMETTRE !");
         printLine(2, "PROFITEZ-EN POUR VOUS LAVER !");
     }
     waitKey();
-    showPicture("c2800", 75, 2);
+    showPicture("c2800", PictureX, PictureY);
     fillSolid(0, 164, 319, 199, Black);
 }
 

@@ -75,7 +75,7 @@ void punishmentRoom() {
         return;
     }
     showExits("");
-    showPicture("c0200", 75, 2);
+    showPicture("c0200", PictureX, PictureY);
     if (apologyStage >= 5) {
         printLine(1, "VOUS ETIEZ PREVENU...NOUS DEVONS SEVIR...");
         waitKey();

@@ -11,11 +11,3 @@ std::span<const RoomEntry> townRooms() {
     };
     return rooms;
 }
-
-std::span<const Flavour> townFlavours(int room) {
-    switch (room) {
-    case Avenue: return avenueFlavours();
-    case AuntHouse: return auntFlavours();
-    default: return {};
-    }
-}

@@ -19,8 +19,3 @@ struct Riddle {
 // Riddles 1 to 20.
 const Riddle& riddle(int number);
 
-// The flavour rows of a town room (empty when it has none), so that the
-// checks can play every one of them.
-std::span<const Flavour> townFlavours(int room);
-std::span<const Flavour> avenueFlavours();
-std::span<const Flavour> auntFlavours();

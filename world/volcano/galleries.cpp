@@ -63,8 +63,8 @@ void stepInGalleries(Step s) {
         else arriveAt(to, s);
     }
     if (currentRoom != Galleries) return;
-    fillSolid(75, 2, 317, 150, Black);
-    showPicture("c6000", 75, 2);
+    fillSolid(PictureX, PictureY, 317, 150, Black);
+    showPicture("c6000", PictureX, PictureY);
     printLine(1, "VOUS ETES DANS UNE SALLE...");
 }
 
