@@ -110,8 +110,9 @@ Options parseOptions(int argc, char** argv) {
                 usageError(row->apply(o, ""));
             } else if (i + 1 >= args.size()) {
                 usageError("option " + a + " needs a value");
-            } else if (args[i + 1].empty()) {
-                // An empty name would be taken for no file at all.
+            } else if (args[i + 1].empty() && a != "--saves") {
+                // An empty name would be taken for no file at all (an empty
+                // save folder is asked for: no saving, as the page does).
                 usageError("option " + a + " needs a value, not an empty one");
                 ++i;
             } else {
