@@ -1,7 +1,10 @@
 #include "core/transcript.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "core/game_exit.h"
 #include "platform/keyfile.h"
 #include "platform/machine.h"
 
@@ -9,10 +12,12 @@ namespace transcript {
 
 namespace {
 std::FILE* file = nullptr;
+std::string filePath;
 }
 
 bool open(const std::string& path) {
     file = std::fopen(path.c_str(), "w");
+    filePath = path;
     return file != nullptr;
 }
 
@@ -23,15 +28,22 @@ void line(std::string_view text) {
     if (!file) return;
     std::string out = platform::cp437ToUtf8(std::string(text));
     out += '\n';
-    std::fwrite(out.data(), 1, out.size(), file);
-    std::fflush(file);
+    // A transcript that can no longer be written (a full disk) ends the
+    // game: a run that goes on would be taken for a complete one.
+    if (std::fwrite(out.data(), 1, out.size(), file) != out.size() || std::fflush(file) != 0) {
+        int error = errno;
+        std::fclose(file);
+        file = nullptr;
+        throw GameExit{64, "error 64", "borivel: cannot write the transcript '" + filePath + "': " + std::strerror(error)};
+    }
 }
 
 void note(std::string_view text) { platform::machine().gameNote(text); }
 
-void close() {
-    if (file) std::fclose(file);
+bool close() {
+    bool ok = !file || std::fclose(file) == 0;
     file = nullptr;
+    return ok;
 }
 
 }  // namespace transcript

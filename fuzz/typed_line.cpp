@@ -57,8 +57,8 @@ std::string withoutBlanks(const std::string& text) {
     return out;
 }
 
-// The built pictures, and a stand-in for every picture that the parser and
-// the panel name and that is not drawn yet, so that the map, the plan and
+// The built pictures (scripts/fuzz builds them), and a stand-in for every
+// picture that the parser and the panel name and that is not drawn yet, so that the map, the plan and
 // the icons are really put.
 std::string pictureFolder() {
     std::string folder = (std::filesystem::temp_directory_path() / ("borivel-fuzz-pictures-" + std::to_string(getpid()))).string();
@@ -68,6 +68,7 @@ std::string pictureFolder() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(BORIVEL_PICTURES_DIR, ec))
         std::filesystem::copy(entry.path(), folder, std::filesystem::copy_options::skip_existing, ec);
+    FUZZ_CHECK(std::filesystem::exists(folder + "/c0100.cds"), "the pictures are not built in " BORIVEL_PICTURES_DIR);
     std::vector<std::uint8_t> standIn = compressPicture(packBlock(243, 150, std::vector<std::uint8_t>(243 * 150, 2)));
     for (const char* source : {"parser/globals.cpp", "screen/inventory.cpp"}) {
         std::ifstream in(std::string(BORIVEL_SOURCE_DIR) + "/" + source, std::ios::binary);

@@ -1,10 +1,19 @@
 #include "platform/files.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/stop.h"
 
 namespace platform {
 
@@ -48,7 +57,17 @@ FileRead readFileNoCase(const std::string& name) {
         dirPart = name.substr(0, slash + 1);
         filePart = name.substr(slash + 1);
     }
-    std::string actual = findNoCase(prefix + dirPart, filePart);
+    // A folder that may not be read hides its files: access denied, not
+    // a file not found.
+    std::string lookIn = prefix + dirPart;
+    if (DIR* dir = opendir(lookIn.empty() ? "." : lookIn.c_str())) {
+        closedir(dir);
+    } else if (errno == EACCES) {
+        result.status = 5;
+        result.path = lookIn + filePart;
+        return result;
+    }
+    std::string actual = findNoCase(lookIn, filePart);
     result.path = prefix + dirPart + (actual.empty() ? filePart : actual);
     if (actual.empty()) {
         result.status = 2;
@@ -73,6 +92,177 @@ FileRead readFileNoCase(const std::string& name) {
     if (std::ferror(f)) result.status = 100;
     std::fclose(f);
     return result;
+}
+
+namespace {
+
+std::string reasonOf(int error) { return std::strerror(error); }
+
+// Writes all of bytes to fd; false with errno set on a failure.
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// A device, a pipe, a terminal, or a name of the system's for one of them.
+bool writtenInPlace(const std::string& path) {
+    if (startsWith(path, "/dev/") || startsWith(path, "/proc/")) return true;
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file that replacing path replaces: a link's target (one that does not
+// exist yet included), not the link.
+std::string replacedFile(const std::string& path) {
+    std::string target = path;
+    struct stat info {};
+    for (int hops = 0; hops < 16 && lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode); ++hops) {
+        std::error_code ec;
+        std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) break;
+        target = next.is_absolute() ? next.string() : folderOf(target) + "/" + next.string();
+    }
+    return target;
+}
+
+// A new file beside path, open for writing; -1 with errno set on a failure.
+int createBeside(const std::string& path, std::string& tempPath) {
+    std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    tempPath = folderOf(path) + "/." + name + ".XXXXXX";
+    int fd = mkstemp(tempPath.data());
+    if (fd < 0) return -1;
+    // The mode a plain creation would give, or the replaced file's own.
+    mode_t mask = umask(0);
+    umask(mask);
+    struct stat info {};
+    mode_t mode = stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : (0666 & ~mask);
+    fchmod(fd, mode);
+    return fd;
+}
+
+}  // namespace
+
+std::string readBounded(const std::string& path, std::size_t limit, std::string& bytes) {
+    bytes.clear();
+    int fd = 0;
+    if (path != "-") {
+        struct stat info {};
+        if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return "it is a folder";
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return reasonOf(errno);
+    }
+    char chunk[65536];
+    std::string reason;
+    for (;;) {
+        // A pipe may keep the read waiting: a stop asked for by a signal
+        // that comes just before the read is seen within half a second.
+        if (stopRequested()) {
+            reason = "stopped by a signal";
+            break;
+        }
+        pollfd ready{fd, POLLIN, 0};
+        int polled = ::poll(&ready, 1, 500);
+        if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR && !stopRequested()) continue;
+        if (n < 0) {
+            reason = errno == EINTR ? "stopped by a signal" : reasonOf(errno);
+            break;
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > limit) {
+            reason = "more than " + std::to_string(limit) + " bytes";
+            bytes.clear();
+            break;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    if (fd != 0) ::close(fd);
+    return reason;
+}
+
+std::string writeReplacing(const std::string& path, const std::string& bytes) {
+    if (writtenInPlace(path)) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0) return reasonOf(errno);
+        bool ok = writeAll(fd, bytes);
+        int error = errno;
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            error = errno;
+        }
+        return ok ? "" : reasonOf(error);
+    }
+    std::string target = replacedFile(path), temp;
+    int fd = createBeside(target, temp);
+    if (fd < 0) return reasonOf(errno);
+    bool ok = writeAll(fd, bytes);
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) ::unlink(temp.c_str());
+    return ok ? "" : reasonOf(error);
+}
+
+std::string checkReplaceable(const std::string& path) {
+    if (writtenInPlace(path)) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0 && errno == ENXIO) return "";  // a pipe whose reader comes later
+        if (fd < 0) return reasonOf(errno);
+        ::close(fd);
+        return "";
+    }
+    std::string target = replacedFile(path);
+    struct stat info {};
+    if (stat(target.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return "it is a folder";
+        // A file that may not be written (or only appended to) is not
+        // replaced behind its owner's back.
+        int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return reasonOf(errno);
+        ::close(fd);
+    }
+    std::string temp;
+    int fd = createBeside(target, temp);
+    if (fd < 0) return reasonOf(errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return "";
+}
+
+std::string fileIdentity(const std::string& path) {
+    if (writtenInPlace(path)) return "";
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) return "";
+        return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+    }
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    return ec ? path : absolute.lexically_normal().string();
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
-// Picture files: found by name without regard to letter case, read whole.
+// Files: pictures found by name without regard to letter case, inputs read
+// within a limit, outputs that are never left cut.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,5 +22,28 @@ const std::string& dataFolder();
 FileRead readFileNoCase(const std::string& name);
 // The entry of folder whose name equals name in any case, or empty.
 std::string findNoCase(const std::string& folder, const std::string& name);
+
+}  // namespace platform
+
+namespace platform {
+
+// Reads the whole of path ('-' = standard input) into bytes, refusing a file
+// of more than limit bytes without reading much past it, so that a device
+// that never ends (/dev/zero) is refused at once. Returns "" or the reason.
+std::string readBounded(const std::string& path, std::size_t limit, std::string& bytes);
+
+// Outputs. A regular file, or one that does not exist yet, is written beside
+// itself and renamed into place, so that a failure leaves the previous file
+// or nothing, never a cut one; a device, a pipe or a terminal (/dev/full,
+// /dev/stdout) is written in place. Each returns "" or the reason.
+std::string writeReplacing(const std::string& path, const std::string& bytes);
+// Whether writeReplacing can work on path: checked before a long run, so
+// that the run does not end in a file that cannot be written.
+std::string checkReplaceable(const std::string& path);
+
+// What makes two paths the same file: a regular file's device and inode, or,
+// for one that does not exist yet, its absolute path; empty for a device, a
+// pipe or a terminal, which two outputs may share.
+std::string fileIdentity(const std::string& path);
 
 }  // namespace platform

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <map>
 
+#include "platform/machine.h"
+#include "platform/stop.h"
+
 namespace platform {
 
 namespace {
@@ -27,15 +30,16 @@ const std::map<std::string, Special>& specialKeys() {
     return keys;
 }
 
-// Decodes one UTF-8 character at text[i]; advances i. Malformed bytes give U+FFFD.
-char32_t decodeUtf8(const std::string& text, std::size_t& i) {
+// Decodes one UTF-8 character at text[i], reading no further than end;
+// advances i. Malformed bytes give U+FFFD.
+char32_t decodeUtf8(std::string_view text, std::size_t& i, std::size_t end) {
     unsigned char c = static_cast<unsigned char>(text[i++]);
     if (c < 0x80) return c;
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
     if (extra < 0) return 0xFFFD;
     char32_t value = c & (0x3F >> extra);
     for (int k = 0; k < extra; ++k) {
-        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
+        if (i >= end || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
         value = (value << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     }
     return value;
@@ -53,7 +57,7 @@ int unicodeToCp437(char32_t c) {
 std::string utf8ToCp437(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
-        int byte = unicodeToCp437(decodeUtf8(text, i));
+        int byte = unicodeToCp437(decodeUtf8(text, i, text.size()));
         if (byte >= 0) out += static_cast<char>(byte);
     }
     return out;
@@ -81,68 +85,132 @@ std::string cp437ToUtf8(const std::string& text) {
     return out;
 }
 
+bool KeyCursor::step(KeyEvent& out, std::string& error) {
+    for (;;) {
+        if (pendingScan_ >= 0) {
+            out = KeyEvent{pendingScan_, {}};
+            pendingScan_ = -1;
+            return true;
+        }
+        if (at_ < contentEnd_) {
+            if (typeNext(out, error)) return true;
+            if (!error.empty()) return false;
+            continue;
+        }
+        if (pressEnter_) {
+            pressEnter_ = false;
+            out = KeyEvent{13, {}};
+            return true;
+        }
+        if (next_ >= text_.size()) return false;
+        startLine();
+    }
+}
+
+// Finds the line's bounds: carriage returns are dropped wherever they are, a
+// comment types nothing, a backslash at the end keeps the Enter back.
+void KeyCursor::startLine() {
+    std::size_t end = text_.find('\n', next_);
+    std::size_t lineEnd = end == std::string_view::npos ? text_.size() : end;
+    at_ = next_;
+    next_ = end == std::string_view::npos ? text_.size() : end + 1;
+    ++lineNumber_;
+    while (at_ < lineEnd && text_[at_] == '\r') ++at_;
+    contentEnd_ = lineEnd;
+    while (contentEnd_ > at_ && text_[contentEnd_ - 1] == '\r') --contentEnd_;
+    pressEnter_ = true;
+    if (at_ < contentEnd_ && text_[at_] == '#') {
+        at_ = contentEnd_;
+        pressEnter_ = false;
+        return;
+    }
+    if (contentEnd_ > at_ && text_[contentEnd_ - 1] == '\\') {
+        --contentEnd_;
+        pressEnter_ = false;
+    }
+}
+
+// One key of the line at at_; false when the character types nothing (or on
+// an error, with error set).
+bool KeyCursor::typeNext(KeyEvent& out, std::string& error) {
+    if (text_[at_] == '\r') {
+        ++at_;
+        return false;
+    }
+    if (text_[at_] != '{') {
+        int byte = unicodeToCp437(decodeUtf8(text_, at_, contentEnd_));
+        if (byte < 0) return false;  // a character without a byte is skipped
+        out = KeyEvent{byte, {}};
+        return true;
+    }
+    if (at_ + 1 < contentEnd_ && text_[at_ + 1] == '{') {
+        at_ += 2;
+        out = KeyEvent{'{', {}};
+        return true;
+    }
+    // Searched only from here: a line of braces is read in one pass.
+    std::size_t close = text_.find('}', at_ + 1);
+    if (close == std::string_view::npos || close >= contentEnd_) {
+        error = "line " + std::to_string(lineNumber_) + ": '{' without '}' (type {{ for a brace)";
+        return false;
+    }
+    std::string name;
+    for (std::size_t k = at_ + 1; k < close; ++k)
+        if (text_[k] != '\r') name += text_[k];
+    at_ = close + 1;
+    if (name == "\\" || name == "#") {
+        out = KeyEvent{name[0], {}};
+        return true;
+    }
+    if (name.rfind("SHOT ", 0) == 0 && name.size() > 5) {
+        out = KeyEvent{0, name.substr(5)};
+        return true;
+    }
+    auto found = specialKeys().find(name);
+    if (found == specialKeys().end()) {
+        error = "line " + std::to_string(lineNumber_) + ": unknown key {" + name + "}";
+        return false;
+    }
+    out = KeyEvent{found->second.code, {}};
+    if (found->second.code == 0) pendingScan_ = found->second.scanCode;
+    return true;
+}
+
+std::unique_ptr<KeyFileSource> KeyFileSource::fromText(std::string text, std::string& error) {
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    KeyEvent ignored;
+    KeyCursor check(text);
+    while (check.step(ignored, error)) {
+    }
+    if (!error.empty()) return nullptr;
+    auto source = std::make_unique<KeyFileSource>();
+    source->text_ = std::move(text);
+    source->cursor_ = KeyCursor(source->text_);
+    return source;
+}
+
 std::optional<KeyEvent> KeyFileSource::next() {
-    if (events.empty()) return std::nullopt;
-    KeyEvent e = events.front();
-    events.pop_front();
-    return e;
+    // A stop asked for from outside ends the game as a closed window does.
+    if (stopRequested()) throw WindowClosed{};
+    if (!events.empty()) {
+        KeyEvent e = events.front();
+        events.pop_front();
+        return e;
+    }
+    KeyEvent e;
+    std::string error;
+    if (cursor_.step(e, error)) return e;
+    return std::nullopt;
 }
 
 std::optional<std::deque<KeyEvent>> parseKeyFile(const std::string& input, std::string& error) {
-    std::string text = input;
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    std::string_view text = input;
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
     std::deque<KeyEvent> events;
-    auto key = [&](int k) { events.push_back(KeyEvent{k, {}}); };
-
-    std::size_t pos = 0;
-    int lineNumber = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        bool lastLine = end == std::string::npos;
-        std::string line = text.substr(pos, lastLine ? std::string::npos : end - pos);
-        pos = lastLine ? text.size() : end + 1;
-        ++lineNumber;
-        std::string clean;
-        for (char c : line)
-            if (c != '\r') clean += c;
-        if (!clean.empty() && clean[0] == '#') continue;
-        bool pressEnter = true;
-        if (!clean.empty() && clean.back() == '\\') {
-            pressEnter = false;
-            clean.pop_back();
-        }
-        std::size_t i = 0;
-        while (i < clean.size()) {
-            if (clean[i] == '{') {
-                std::size_t close = clean.find('}', i + 1);
-                if (clean.compare(i, 2, "{{") == 0) { key('{'); i += 2; continue; }
-                if (close == std::string::npos) {
-                    error = "line " + std::to_string(lineNumber) + ": '{' without '}' (type {{ for a brace)";
-                    return std::nullopt;
-                }
-                std::string name = clean.substr(i + 1, close - i - 1);
-                i = close + 1;
-                if (name == "\\") { key('\\'); continue; }
-                if (name == "#") { key('#'); continue; }
-                if (name.rfind("SHOT ", 0) == 0 && name.size() > 5) {
-                    events.push_back(KeyEvent{0, name.substr(5)});
-                    continue;
-                }
-                auto found = specialKeys().find(name);
-                if (found == specialKeys().end()) {
-                    error = "line " + std::to_string(lineNumber) + ": unknown key {" + name + "}";
-                    return std::nullopt;
-                }
-                key(found->second.code);
-                if (found->second.code == 0) key(found->second.scanCode);
-                continue;
-            }
-            char32_t c = decodeUtf8(clean, i);
-            int byte = unicodeToCp437(c);
-            if (byte >= 0) key(byte);  // a character without a byte is skipped
-        }
-        if (pressEnter) key(13);
-    }
+    KeyCursor cursor(text);
+    KeyEvent e;
+    while (cursor.step(e, error)) events.push_back(e);
+    if (!error.empty()) return std::nullopt;
     return events;
 }
 

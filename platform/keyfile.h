@@ -2,8 +2,10 @@
 // escapes of the key-file format ({ENTER}, {F1}, {SHOT FILE}, ...).
 #pragma once
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -19,11 +21,39 @@ public:
     virtual std::optional<KeyEvent> next() = 0;
 };
 
-// Keys parsed from the whole text of a key file.
+// Reads a key file's text one key at a time, in one pass.
+class KeyCursor {
+public:
+    KeyCursor() = default;
+    explicit KeyCursor(std::string_view text) : text_(text) {}
+    // The next event; false at the end or on an error (then error is set to
+    // a message naming the line).
+    bool step(KeyEvent& out, std::string& error);
+
+private:
+    void startLine();
+    bool typeNext(KeyEvent& out, std::string& error);
+    std::string_view text_;
+    std::size_t next_ = 0;        // the start of the next line
+    std::size_t at_ = 0, contentEnd_ = 0;
+    int lineNumber_ = 0;
+    bool pressEnter_ = false;
+    int pendingScan_ = -1;        // the scan code after a key's 0
+};
+
+// Keys from a key file: the events pushed first (tests), then the file's
+// keys, expanded as the game reads them so that a long file takes no more
+// memory than its text.
 class KeyFileSource : public KeySource {
 public:
+    // Checks the whole text first: null and error set for a bad escape.
+    static std::unique_ptr<KeyFileSource> fromText(std::string text, std::string& error);
     std::optional<KeyEvent> next() override;
     std::deque<KeyEvent> events;
+
+private:
+    std::string text_;
+    KeyCursor cursor_;
 };
 
 // Parses the key file's text. On error returns nothing and sets error to a

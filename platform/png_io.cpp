@@ -3,27 +3,29 @@
 #include <png.h>
 
 #include <cstdio>
-#include <memory>
+
+#include "platform/files.h"
 
 namespace platform {
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const { if (f) std::fclose(f); }
-};
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    out->append(reinterpret_cast<const char*>(data), length);
+}
+void flushNothing(png_structp) {}
 }  // namespace
 
-std::string writePng(const std::string& path, const IndexedImage& image) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) return "cannot write " + path;
+std::string encodePng(const IndexedImage& image, std::string& bytes) {
+    bytes.clear();
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return "out of memory";
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        return "cannot write " + path;
+        return "the PNG could not be made";
     }
-    png_init_io(png, file.get());
+    png_set_write_fn(png, &bytes, appendBytes, flushNothing);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[4];
@@ -34,15 +36,32 @@ std::string writePng(const std::string& path, const IndexedImage& image) {
         png_write_row(png, const_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * image.width));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file.get()) != 0) return "cannot write " + path;
     return {};
 }
 
-std::string readPng(const std::string& path, IndexedImage& image) {
+std::string writePng(const std::string& path, const IndexedImage& image) {
+    std::string bytes;
+    std::string error = encodePng(image, bytes);
+    if (error.empty()) error = writeReplacing(path, bytes);
+    return error.empty() ? "" : "cannot write " + path + ": " + error;
+}
+
+std::string readPng(const std::string& path, IndexedImage& image, std::size_t maxPixels) {
+    // Read within a limit first: a device or a huge file is refused before
+    // the decoder sees it.
+    std::string bytes;
+    std::string error = readBounded(path, maxPixels * 8 + 65536, bytes);
+    if (!error.empty()) return "cannot read " + path + ": " + error;
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&img, path.c_str()))
+    if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size()))
         return std::string("cannot read ") + path + ": " + img.message;
+    // The header's size is checked before anything that size is made.
+    if (static_cast<std::size_t>(img.width) * img.height > maxPixels) {
+        std::string size = std::to_string(img.width) + "x" + std::to_string(img.height);
+        png_image_free(&img);
+        return path + ": a picture of " + size + " is too large";
+    }
     img.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(img));
     if (!png_image_finish_read(&img, nullptr, rgba.data(), 0, nullptr))

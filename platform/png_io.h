@@ -1,5 +1,6 @@
 // PNG files of four-colour pictures, through libpng.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,9 +16,12 @@ struct IndexedImage {
 };
 
 
-// Returns an empty string on success, otherwise the reason.
+// Each returns an empty string on success, otherwise the reason.
+std::string encodePng(const IndexedImage& image, std::string& bytes);
+// Writes as platform::writeReplacing does: never a cut file.
 std::string writePng(const std::string& path, const IndexedImage& image);
-// Reads a PNG whose every pixel is opaque and one of the four colours.
-std::string readPng(const std::string& path, IndexedImage& image);
+// Reads a PNG whose every pixel is opaque and one of the four colours, and
+// that holds at most maxPixels (checked before the pixels are decoded).
+std::string readPng(const std::string& path, IndexedImage& image, std::size_t maxPixels = 1u << 20);
 
 }  // namespace platform

@@ -1,21 +1,13 @@
-// The program's entry: options, the machine (window or headless), the game,
-// and on every exit the transcript's last line, the state file and the
-// screenshot.
-#include <sys/stat.h>
-#include <unistd.h>
-
+// The program's entry: options, the files checked, the machine (window or
+// headless), the game, and on every exit the transcript's last line, the
+// state file and the screenshot.
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "parser/globals.h"
 #include "platform/files.h"
@@ -24,9 +16,10 @@
 #include "platform/machine.h"
 #include "platform/png_io.h"
 #include "platform/random.h"
-#include "platform/surface.h"
+#include "platform/stop.h"
 #include "shell/game.h"
 #include "shell/options.h"
+#include "shell/run_files.h"
 #include "shell/saves.h"
 #include "core/state.h"
 #include "core/transcript.h"
@@ -34,71 +27,25 @@
 
 namespace {
 
-bool readWhole(const std::string& path, std::string& out) {
-    if (path == "-") {
-        out.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
+// The fake DOS prompt reads lines of at most this many characters.
+constexpr std::size_t PassphraseLimit = 255;
+
+// A passphrase that cannot be typed at the prompt would keep the player
+// there for good: such a setting is refused and the default word kept.
+void takePassphrase() {
+    const char* word = std::getenv("BORIVEL_PASSPHRASE");
+    if (!word || !*word) return;
+    std::string text = word;
+    bool control = std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 32 || c == 127;
+    });
+    if (control || platform::utf8ToCp437(text).size() > PassphraseLimit) {
+        std::cerr << "borivel: BORIVEL_PASSPHRASE is refused ("
+                  << (control ? "it holds a control character" : "it is longer than the prompt's 255 characters")
+                  << "); the default word is used\n";
+        return;
     }
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return !in.bad();
-}
-
-bool writable(const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    return static_cast<bool>(out);
-}
-
-std::string executableFolder() {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    std::string path(buf, static_cast<std::size_t>(n));
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
-std::string findDataFolder(std::string& searched) {
-    const std::string candidates[] = {".", executableFolder() + "/pictures", BORIVEL_INSTALL_PICTURES};
-    for (const std::string& folder : candidates) {
-        searched += (searched.empty() ? "" : ", ") + folder;
-        if (!platform::findNoCase(folder, "c0100.cds").empty()) return folder;
-    }
-    return {};
-}
-
-platform::IndexedImage screenImage() {
-    platform::IndexedImage image;
-    image.width = platform::ScreenWidth;
-    image.height = platform::ScreenHeight;
-    image.pixels.assign(platform::screen().pixels(), platform::screen().pixels() + platform::ScreenWidth * platform::ScreenHeight);
-    return image;
-}
-
-// A failure found before the game runs: status 64, one line naming the cause.
-[[noreturn]] void usageFailure(const std::string& message) {
-    throw GameExit{64, "error 64", "borivel: " + message + " (try --help)"};
-}
-
-// What every run leaves behind, whatever its status: the transcript's END
-// line, the state file and the screenshot.
-void writeExitFiles(const Options& options, const std::string& reason, long long delayMs) {
-    if (!transcript::enabled() && !options.transcript.empty()) transcript::open(options.transcript);
-    transcript::line("END|" + reason + "|" + std::to_string(delayMs));
-    transcript::close();
-    if (!options.state.empty()) {
-        std::ofstream out(options.state, std::ios::binary | std::ios::trunc);
-        out << gameStateJson();
-    }
-    if (!options.screenshot.empty()) {
-        std::string error = platform::writePng(options.screenshot, screenImage());
-        if (!error.empty()) std::cerr << "borivel: " << error << "\n";
-    }
+    setPassphrase(text);
 }
 
 // Saves live only where the player plays by hand in the window, or where
@@ -125,16 +72,13 @@ Snapshot loadFromCommandLine(const std::string& what) {
 
 // Everything from the checks of the options to the closing pictures; a
 // failure leaves by GameExit.
-void run(Options& options, std::unique_ptr<platform::Machine>& machine) {
+void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& transcriptTried) {
     resetGameState();
+    refuseSharedFiles(options);
     if (!options.usage.empty()) usageFailure(options.usage);
     keyWaitMarker = !options.noMarker;
-
-    // Every output file is checked before the game starts, so that a long
-    // session never ends in a file that cannot be written.
-    for (const std::string* out : {&options.transcript, &options.screenshot, &options.state})
-        if (!out->empty() && !writable(*out)) usageFailure("cannot write '" + *out + "'");
-    if (!options.transcript.empty()) transcript::open(options.transcript);
+    transcriptTried = true;
+    checkOutputs(options);
 
     const platform::FrontEnd* chosen = platform::findFrontEnd(options.frontEnd);
     if (!chosen) {
@@ -146,20 +90,16 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine) {
     std::unique_ptr<platform::KeyFileSource> keys;
     if (options.keysGiven || frontEnd.keysFromStandardInput) {
         std::string path = options.keysGiven ? options.keys : "-";
-        std::string text, error;
-        if (!readWhole(path, text)) usageFailure("cannot read the key file '" + path + "'");
-        auto events = platform::parseKeyFile(text, error);
-        if (!events) usageFailure("key file '" + path + "': " + error);
-        keys = std::make_unique<platform::KeyFileSource>();
-        keys->events = std::move(*events);
+        std::string error;
+        keys = platform::KeyFileSource::fromText(readInput("the key file", path, KeyFileLimit), error);
+        if (!keys) usageFailure("key file '" + path + "': " + error);
     }
 
     std::string startStateText;
     if (!options.load.empty() && !options.startState.empty()) usageFailure("--load and --start-state exclude each other");
     saves::setFolder(chooseSaveFolder(options, frontEnd));
-    if (!options.startState.empty() && !readWhole(options.startState, startStateText))
-        usageFailure("cannot read the start state '" + options.startState + "'");
-
+    if (!options.startState.empty())
+        startStateText = readInput("the start state", options.startState, StartStateLimit);
     if (options.data.empty()) {
         std::string searched;
         options.data = findDataFolder(searched);
@@ -208,19 +148,22 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine) {
 
 int main(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
-    if (const char* word = std::getenv("BORIVEL_PASSPHRASE"); word && *word) setPassphrase(word);
+    platform::catchStopSignals();
+    takePassphrase();
 
     std::unique_ptr<platform::Machine> machine;
     int status = 0;
+    bool transcriptTried = false;
     std::string reason;
     try {
-        run(options, machine);
+        run(options, machine, transcriptTried);
         reason = gameWon ? "won" : "over";
     } catch (const GameExit& e) {
         status = e.status;
         reason = e.reason;
         if (!e.message.empty()) std::cerr << e.message << "\n";
     } catch (const platform::WindowClosed&) {
+        // A window closed, or a stop asked for by a signal.
         status = 0;
         reason = "closed";
     } catch (const std::bad_alloc&) {
@@ -230,7 +173,7 @@ int main(int argc, char** argv) {
     }
 
     saves::gameEnded(gameWon);
-    writeExitFiles(options, reason, machine ? machine->totalDelayMs() : 0);
+    writeExitFiles(options, transcriptTried, reason, machine ? machine->totalDelayMs() : 0, status);
     platform::setMachine(nullptr);
     return status;
 }

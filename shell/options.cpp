@@ -14,7 +14,9 @@ const char* const Usage =
     "A graphical text adventure in French. With no options: the full game in a window.\n"
     "\n";
 
-const char* const Settings = "\nSetting: BORIVEL_PASSPHRASE, the word that ends the fake DOS prompt.\n";
+const char* const Settings =
+    "\nSettings: BORIVEL_PASSPHRASE, the word that ends the fake DOS prompt;\n"
+    "BORIVEL_VERBOSE, the sound and display libraries' own messages on standard error.\n";
 
 // One option of the game (the front ends' own come from their table).
 struct OptionRow {
@@ -108,6 +110,11 @@ Options parseOptions(int argc, char** argv) {
                 usageError(row->apply(o, ""));
             } else if (i + 1 >= args.size()) {
                 usageError("option " + a + " needs a value");
+            } else if (args[i + 1].empty() && a != "--saves") {
+                // An empty name would be taken for no file at all (an empty
+                // save folder is asked for: no saving, as the page does).
+                usageError("option " + a + " needs a value, not an empty one");
+                ++i;
             } else {
                 usageError(row->apply(o, args[++i]));
             }

@@ -66,6 +66,15 @@ TEST(AirportCustoms, SearchRoomLetsSevenObjectsThrough) {
         "tokenCount": 2, "hasKnife": true, "hasWateringCan": true, "hasFunnel": true, "hasJacket": true,
         "hasPermit": true, "hasPipe": true, "hasPassport": true, "hasTicket": true,
         "passportAccepted": true, "ticketAccepted": true)";
+    // The same load without some objects (a state names each variable once).
+    auto heldBut = [&](std::initializer_list<std::string> names) {
+        std::string state = allHeld;
+        for (const std::string& name : names) {
+            std::string held = "\"" + name + "\": true";
+            state.replace(state.find(held), held.size(), "\"" + name + "\": false");
+        }
+        return state;
+    };
     struct Case {
         const char* name;
         std::string state;
@@ -88,8 +97,7 @@ TEST(AirportCustoms, SearchRoomLetsSevenObjectsThrough) {
           "@ROOM 6"},
          {"1|COUTEAU  (O/N)"}, 6, 7},
         {"sixteen: a pass kept whole starts the list again",
-         R"({"currentRoom": 24, "objectCount": 16, )" + allHeld +
-             R"(, "hasBottle": false, "hasLetter": false, "hasGlasses": false})",
+         R"({"currentRoom": 24, "objectCount": 16, )" + heldBut({"hasBottle", "hasLetter", "hasGlasses"}) + "}",
          typedLines({"O", "O", "O", "O", "", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O", "O",
                "N", "N", "x", "N", "N", "n", "N", "N", ""}),
          {"1|VOUS AVEZ 16 OBJETS", "1|VOUS DEVEZ EN JETER  9 POUR PASSER...",

@@ -158,5 +158,5 @@ TEST(PictureTool, EncodeDecodeInfoAndRefusals) {
     for (std::size_t i = 0; i < big.pixels.size(); ++i) big.pixels[i] = static_cast<std::uint8_t>((i * 7 / 3) % 4);
     ASSERT_EQ(platform::writePng(dir + "/big.png", big), "");
     EXPECT_EQ(run(tool + " encode " + dir + "/big.png " + dir + "/big.cds 2>/dev/null"), 1);
-    EXPECT_EQ(run(tool + " bogus 2>/dev/null"), 64);
+    EXPECT_EQ(run(tool + " bogus 2>/dev/null"), 1);
 }

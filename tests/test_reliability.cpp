@@ -173,13 +173,53 @@ std::string fixture(const std::string& name) {
 
 // A number that is not a number ("nan") in a state file was converted to an
 // integer before its range was checked: undefined behaviour, which the
-// sanitizer build stops on. It must be refused like any value out of range.
-TEST(FuzzFindings, StateFileWithNotANumber) {
-    std::string text = fixture("state-nan.json");
-    ASSERT_FALSE(text.empty());
+// sanitizer build stops on. JSON has no such number: it is refused where it
+// stands, as the reader refuses everything JSON does not allow.
+TEST(StateReader, RefusesWhatJsonDoesNotAllow) {
+    std::string nan = fixture("state-nan.json");
+    ASSERT_FALSE(nan.empty());
+    struct Case {
+        std::string json;
+        std::string error;  // "" when accepted
+    } cases[] = {
+        {nan, "bad value at offset 16"},
+        {R"({"objectCount": -nan})", "bad value at offset 16"},
+        {R"({"objectCount": 0x2c})", "expected '}' at offset 17"},
+        {R"({"objectCount": +44})", "bad value at offset 16"},
+        {R"({"objectCount": 044})", "expected '}' at offset 17"},
+        {R"({"objectCount": 4.})", "bad number at offset 16"},
+        {R"({"objectCount": 4e})", "bad number at offset 16"},
+        {R"({"hasKnife": truex})", "bad value at offset 13"},
+        {R"({"endLine1": "A\uZZZZ"})", "bad \\u escape at offset 15"},
+        {R"({"endLine1": "\uDC00"})", "bad \\u escape at offset 14"},
+        {R"({"endLine1": "\uD83D"})", "bad \\u escape at offset 14"},
+        {R"({"endLine1": "\q"})", "bad escape at offset 14"},
+        {"{\"endLine1\": \"A\tB\"}", "control character in a string at offset 15"},
+        {"{\"endLine1\": \"\xC3\"}", "bad UTF-8 at offset 14"},
+        {"{\"endLine1\": \"\xC0\x81\"}", "bad UTF-8 at offset 14"},
+        {R"({"hasKnife": true, "hasKnife": false})", "\"hasKnife\" given twice at offset 19"},
+        {R"({"endLine1": ")" + std::string(41, 'A') + "\"}", "wrong type or range for \"endLine1\" at offset 13"},
+        {R"({"exitLetters": "NSEOX"})", "wrong type or range for \"exitLetters\" at offset 16"},
+        {R"({"currentRoom": 256})", "wrong type or range for \"currentRoom\" at offset 16"},
+        {R"({"nobody": 1})", "unknown variable \"nobody\" at offset 1"},
+        {R"({"hasKnife": true} x)", "text after the object at offset 19"},
+        {R"({} x)", "text after the object at offset 3"},
+        // What JSON allows is read: escapes, a pair for one character, exponents.
+        {R"({"endLine1": ")" + std::string(40, 'A') + "\"}", ""},
+        {R"({"endLine1": "\u00e9\/\"\\\b\f\n\r\t\ud83d\ude00", "objectCount": -1.2e1, "previousRoom": 0})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        resetGameState();
+        std::string error = loadGameStateJson(c.json);
+        if (c.error.empty())
+            EXPECT_EQ(error, "");
+        else
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
     resetGameState();
-    EXPECT_EQ(loadGameStateJson(text), "wrong type or range for \"currentRoom\"");
-    EXPECT_EQ(loadGameStateJson(R"({"objectCount": -nan})"), "wrong type or range for \"objectCount\"");
+    ASSERT_EQ(loadGameStateJson(R"({"endLine1": "\u00e9T\u00c9"})"), "");
+    EXPECT_EQ(endLine1.str(), "\x82T\x90");  // code page 437
 }
 
 // The opening walks the home, the avenue and the airport hall with every kind

@@ -46,9 +46,11 @@ TEST(TitleScreens, AStartStateWithoutARoomStartsAtHome) {
     EXPECT_FALSE(r.saw("P|c0100|0,0"));
 }
 
-TEST(EndScreens, DeathShowsItsLinesCutTo40AndTheClosingPicture) {
+// A line of forty characters fills the screen's width (a longer one is cut
+// where the game sets it: see the acid's death).
+TEST(EndScreens, DeathShowsItsLinesAndTheClosingPicture) {
     PlayResult r = play("\n\n\n",
-                        {.startState = R"({"currentRoom": 10, "endLine1": "0123456789012345678901234567890123456789XYZ", "endLine2": "ADIEU"})"});
+                        {.startState = R"({"currentRoom": 10, "endLine1": "0123456789012345678901234567890123456789", "endLine2": "ADIEU"})"});
     EXPECT_EQ(r.status, 0) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 10", "1|0123456789012345678901234567890123456789", "P|c0400|1,1", "2|ADIEU",
                            "P|c0600|0,0"}))

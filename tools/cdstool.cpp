@@ -1,93 +1,88 @@
 // The picture tool: PNG to picture file and back, and a picture's sizes.
-#include <cstdio>
-#include <fstream>
+// Every failure is status 1 and one line on standard error; an output is
+// never left cut.
+#include <exception>
 #include <iostream>
-#include <iterator>
 #include <string>
-#include <vector>
 
+#include "cds/format.h"
+#include "platform/files.h"
 #include "platform/png_io.h"
-#include "screen/picture.h"
 
 namespace {
 
-int usage() {
-    std::cerr << "usage: cdstool encode IN.png OUT.cds | decode IN.cds OUT.png | info FILE.cds\n";
-    return 64;
+// A failure: its one line, without the tool's name.
+struct Failure {
+    std::string message;
+};
+
+// Reads and expands a picture file, reading no more than a file may hold.
+void load(const std::string& path, cds::Bytes& file, cds::Bytes& block) {
+    std::string bytes;
+    std::string error = platform::readBounded(path, cds::PictureBufferSize, bytes);
+    if (!error.empty()) throw Failure{"cannot read " + path + ": " + error};
+    file.assign(bytes.begin(), bytes.end());
+    cds::PictureError broken = cds::expandPicture(file, block);
+    if (broken.status != 0) throw Failure{path + ": " + broken.message};
 }
 
-bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+void info(const std::string& path) {
+    cds::Bytes file, block;
+    load(path, file, block);
+    std::cout << cds::blockWidth(block) << "x" << cds::blockHeight(block) << " file=" << file.size()
+              << " expanded=" << block.size() << "\n";
+    std::cout.flush();
+    if (!std::cout) throw Failure{"cannot write the standard output"};
 }
 
-// Reads and expands a picture file; prints the reason and returns false when it breaks the format.
-bool load(const std::string& path, std::vector<std::uint8_t>& file, std::vector<std::uint8_t>& block) {
-    if (!readFile(path, file)) {
-        std::cerr << "cdstool: cannot read " << path << "\n";
-        return false;
-    }
-    PictureError error = expandPicture(file, block);
-    if (error.status != 0) {
-        std::cerr << "cdstool: " << path << ": " << error.message << "\n";
-        return false;
-    }
-    return true;
+void decode(const std::string& in, const std::string& out) {
+    cds::Bytes file, block;
+    load(in, file, block);
+    platform::IndexedImage image{cds::blockWidth(block), cds::blockHeight(block), cds::unpackBlock(block)};
+    std::string error = platform::writePng(out, image);
+    if (!error.empty()) throw Failure{error};
+}
+
+void encode(const std::string& in, const std::string& out) {
+    // No picture of the format holds more pixels than this: four a byte of
+    // the buffer, less the header.
+    constexpr std::size_t MostPixels = (cds::PictureBufferSize - 4) * 4;
+    platform::IndexedImage image;
+    std::string error = platform::readPng(in, image, MostPixels);
+    if (!error.empty()) throw Failure{error};
+    if (!cds::fits(image.width, image.height))
+        throw Failure{in + ": a picture of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                      " breaks the format's limits (" + std::to_string(cds::blockSize(image.width, image.height)) +
+                      " bytes expanded; at most " + std::to_string(cds::PictureBufferSize) + ")"};
+    cds::Bytes block = cds::packBlock(image.width, image.height, image.pixels);
+    cds::Bytes file = cds::compressPicture(block);
+    if (file.size() > cds::PictureBufferSize)
+        throw Failure{in + ": the picture breaks the format's limits (" + std::to_string(file.size()) +
+                      " bytes in the file; at most " + std::to_string(cds::PictureBufferSize) + ")"};
+    error = platform::writeReplacing(out, std::string(file.begin(), file.end()));
+    if (!error.empty()) throw Failure{"cannot write " + out + ": " + error};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    std::string command = argv[1];
-    if (command == "info" && argc == 3) {
-        std::vector<std::uint8_t> file, block;
-        if (!load(argv[2], file, block)) return 1;
-        std::cout << blockWidth(block) << "x" << blockHeight(block) << " file=" << file.size()
-                  << " expanded=" << block.size() << "\n";
-        return 0;
+    const std::string command = argc > 1 ? argv[1] : "";
+    try {
+        if (command == "info" && argc == 3) {
+            info(argv[2]);
+        } else if (command == "decode" && argc == 4) {
+            decode(argv[2], argv[3]);
+        } else if (command == "encode" && argc == 4) {
+            encode(argv[2], argv[3]);
+        } else {
+            throw Failure{"usage: cdstool encode IN.png OUT.cds | decode IN.cds OUT.png | info FILE.cds"};
+        }
+    } catch (const Failure& f) {
+        std::cerr << "cdstool: " << f.message << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "cdstool: " << e.what() << "\n";
+        return 1;
     }
-    if (command == "decode" && argc == 4) {
-        std::vector<std::uint8_t> file, block;
-        if (!load(argv[2], file, block)) return 1;
-        platform::IndexedImage image{blockWidth(block), blockHeight(block), unpackBlock(block)};
-        std::string error = platform::writePng(argv[3], image);
-        if (!error.empty()) {
-            std::cerr << "cdstool: " << error << "\n";
-            return 1;
-        }
-        return 0;
-    }
-    if (command == "encode" && argc == 4) {
-        platform::IndexedImage image;
-        std::string error = platform::readPng(argv[2], image);
-        if (!error.empty()) {
-            std::cerr << "cdstool: " << error << "\n";
-            return 1;
-        }
-        if (image.width < 1 || image.width > 65536 || image.height < 1 || image.height > 65536) {
-            std::cerr << "cdstool: " << argv[2] << ": a picture of " << image.width << "x" << image.height << " is too large\n";
-            return 1;
-        }
-        std::vector<std::uint8_t> block = packBlock(image.width, image.height, image.pixels);
-        std::vector<std::uint8_t> file = compressPicture(block);
-        std::vector<std::uint8_t> check;
-        PictureError limits = expandPicture(file, check);
-        if (block.size() > PictureBufferSize || limits.status != 0) {
-            std::cerr << "cdstool: " << argv[2] << ": the picture breaks the format's limits ("
-                      << file.size() << " bytes in the file, " << block.size() << " expanded; at most "
-                      << PictureBufferSize << " each)\n";
-            return 1;
-        }
-        std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-        if (!out) {
-            std::cerr << "cdstool: cannot write " << argv[3] << "\n";
-            return 1;
-        }
-        return 0;
-    }
-    return usage();
+    return 0;
 }

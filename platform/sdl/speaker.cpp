@@ -1,4 +1,5 @@
 #include "platform/sdl/speaker.h"
+#include "platform/sdl/quiet.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +23,7 @@ std::int64_t nowUs() {
 
 bool Speaker::open() {
     if (device_) return true;
+    QuietStandardError quiet;
     if (!subsystem_) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         subsystem_ = true;

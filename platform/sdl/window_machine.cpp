@@ -11,6 +11,8 @@
 #include "platform/palette.h"
 #include "platform/png_io.h"
 #include "platform/sdl/keymap.h"
+#include "platform/sdl/quiet.h"
+#include "platform/stop.h"
 #include "platform/sdl/view.h"
 #include "platform/surface.h"
 #include "platform/text_console.h"
@@ -18,6 +20,8 @@
 namespace platform {
 
 namespace {
+
+constexpr int StopCheckMs = 1000;
 
 constexpr int TextWidth = TextConsole::Columns * 8;   // 640
 constexpr int TextHeight = TextConsole::Rows * 8;     // 200
@@ -92,7 +96,12 @@ bool WindowMachine::start(std::string& error) {
         error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless";
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    int started;
+    {
+        QuietStandardError quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (started != 0) {
         error = std::string("no graphics: ") + SDL_GetError();
         return false;
     }
@@ -115,7 +124,10 @@ bool WindowMachine::start(std::string& error) {
     initialSize(options_.scale, width, height);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("BORIVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    {
+        QuietStandardError quiet;
+        window_ = SDL_CreateWindow("BORIVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    }
     if (!window_) {
         error = std::string("no window: ") + SDL_GetError();
         return false;
@@ -172,9 +184,9 @@ int WindowMachine::waitKeyboardKey() {
             }
             speaker_.release();
         }
-        // Asleep until something happens: no polling while the player thinks.
-        if (SDL_WaitEvent(&event)) handle(event);
-        else SDL_Delay(10);  // the event queue failed: do not spin
+        // Asleep until something happens, or for a second: a stop asked for
+        // by a signal does not wake SDL's wait, and is seen at the latest then.
+        if (SDL_WaitEventTimeout(&event, StopCheckMs)) handle(event);
     }
 }
 
@@ -203,9 +215,32 @@ void WindowMachine::serveEvents() {
     if (changed() && steadyMs() - lastPresentMs_ >= FrameMs) present();
 }
 
+// Keys typed ahead wait as in a PC's keyboard buffer, which held fifteen: a
+// key that does not fit rings the bell and is lost, so that a flood of keys
+// is not answered for minutes. A key without a character code (0 and its
+// scan code) takes one place.
+void WindowMachine::bufferKeys(const std::deque<std::uint8_t>& typed) {
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < keys_.size(); ++i, ++waiting)
+        if (keys_[i] == 0) ++i;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        std::size_t length = typed[i] == 0 && i + 1 < typed.size() ? 2 : 1;
+        if (waiting >= KeyboardBufferKeys) {
+            bell();
+        } else {
+            keys_.insert(keys_.end(), typed.begin() + static_cast<std::ptrdiff_t>(i),
+                         typed.begin() + static_cast<std::ptrdiff_t>(i + length));
+            ++waiting;
+        }
+        i += length - 1;
+    }
+}
+
 // Everything already queued, so that a burst of events (a resize, keys typed
 // fast) is presented once.
 void WindowMachine::drainEvents() {
+    // A stop asked for by a signal ends the game as a closed window does.
+    if (stopRequested()) throw WindowClosed{};
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
 }
@@ -238,12 +273,18 @@ void WindowMachine::handle(const SDL_Event& event) {
             // A key the editor refuses: here it says the picture in words.
             if (!event.key.repeat) showWords();
         } else if (!keysFromFile_) {
-            appendKeyBytes(key, mod, keys_);
+            std::deque<std::uint8_t> typed;
+            appendKeyBytes(key, mod, typed);
+            bufferKeys(typed);
         }
         break;
     }
     case SDL_TEXTINPUT:
-        if (!keysFromFile_) appendTextBytes(event.text.text, keys_);
+        if (!keysFromFile_) {
+            std::deque<std::uint8_t> typed;
+            appendTextBytes(event.text.text, typed);
+            bufferKeys(typed);
+        }
         break;
     default:
         break;

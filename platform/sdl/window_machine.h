@@ -34,6 +34,9 @@ WindowOptionResult parseWindowOption(const std::vector<std::string>& args, std::
 // The lines of --help for those options.
 extern const char* const WindowOptionsHelp;
 
+// How many keys typed ahead the keyboard keeps (a PC's buffer held fifteen).
+constexpr std::size_t KeyboardBufferKeys = 15;
+
 class WindowMachine : public Machine {
 public:
     WindowMachine(const WindowOptions& options, std::unique_ptr<KeySource> keys, bool keysFromFile, bool realClock);
@@ -67,6 +70,7 @@ protected:
 
 private:
     void drainEvents();
+    void bufferKeys(const std::deque<std::uint8_t>& typed);
     void handle(const SDL_Event& event);
     bool changed() const;
     void present();

@@ -8,7 +8,7 @@ std::string writePng(const std::string& path, const IndexedImage&) {
     return "cannot write '" + path + "': no picture files in the browser";
 }
 
-std::string readPng(const std::string& path, IndexedImage&) {
+std::string readPng(const std::string& path, IndexedImage&, std::size_t) {
     return "cannot read '" + path + "': no picture files in the browser";
 }
 

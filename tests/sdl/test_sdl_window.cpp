@@ -42,6 +42,9 @@ TEST(SdlWindow, KeysComeAsDosReadThem) {
     pushKey(SDLK_ESCAPE);
     pushKey(SDLK_TAB);             // says the picture in words, types nothing
     pushKey(SDLK_UP);
+    // The keyboard keeps fifteen keys: these are read before more are typed.
+    const std::vector<int> first = {97, 130, 90, 33, 13, 13, 8, 27, 0, 72};
+    EXPECT_EQ(readKeys(*m, first.size()), first);
     pushKey(SDLK_DOWN);
     pushKey(SDLK_LEFT);
     pushKey(SDLK_RIGHT);
@@ -55,8 +58,7 @@ TEST(SdlWindow, KeysComeAsDosReadThem) {
     pushKey(SDLK_DELETE);
     pushKey(SDLK_KP_4);            // Num Lock off: the keypad moves the cursor
     pushKey(SDLK_KP_4, KMOD_NUM);  // Num Lock on: the digit comes as text
-    const std::vector<int> expected = {97, 130, 90, 33, 13, 13, 8, 27, 0, 72, 0, 80, 0, 75, 0, 77, 0, 59, 0, 68,
-                                       0, 71, 0, 79, 0, 73, 0, 81, 0, 82, 0, 83, 0, 75};
+    const std::vector<int> expected = {0, 80, 0, 75, 0, 77, 0, 59, 0, 68, 0, 71, 0, 79, 0, 73, 0, 81, 0, 82, 0, 83, 0, 75};
     EXPECT_EQ(readKeys(*m, expected.size()), expected);
 }
 

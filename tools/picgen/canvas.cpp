@@ -9,7 +9,8 @@
 
 #include "platform/font.h"
 #include "platform/png_io.h"
-#include "screen/picture.h"
+#include "cds/format.h"
+#include "platform/files.h"
 
 namespace picgen {
 namespace {
@@ -462,17 +463,16 @@ std::string drawSource(const std::string& path, Result& result) {
 }
 
 std::string writePicture(const std::string& path, const Result& result) {
-    std::vector<std::uint8_t> block = packBlock(result.width, result.height, result.pixels);
-    if (block.size() > PictureBufferSize)
+    cds::Bytes block = cds::packBlock(result.width, result.height, result.pixels);
+    if (block.size() > cds::PictureBufferSize)
         return path + ": the picture expands to " + std::to_string(block.size()) + " bytes, over " +
-               std::to_string(PictureBufferSize);
-    std::vector<std::uint8_t> file = compressPicture(block);
-    if (file.size() > PictureBufferSize)
+               std::to_string(cds::PictureBufferSize);
+    cds::Bytes file = cds::compressPicture(block);
+    if (file.size() > cds::PictureBufferSize)
         return path + ": the picture file would be " + std::to_string(file.size()) + " bytes, over " +
-               std::to_string(PictureBufferSize) + ": use flatter areas or period-4 patterns";
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    if (!out) return path + ": cannot be written";
+               std::to_string(cds::PictureBufferSize) + ": use flatter areas or period-4 patterns";
+    std::string error = platform::writeReplacing(path, std::string(file.begin(), file.end()));
+    if (!error.empty()) return path + ": cannot be written: " + error;
     return "";
 }
 

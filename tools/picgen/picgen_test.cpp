@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "screen/picture.h"
+#include "cds/format.h"
 #include "tools/picgen/canvas.h"
 
 namespace fs = std::filesystem;
@@ -126,9 +126,9 @@ TEST_F(Sources, SameSourceSameBytes) {
     std::string da((std::istreambuf_iterator<char>(fa)), {}), db((std::istreambuf_iterator<char>(fb)), {});
     EXPECT_EQ(da, db);
     std::vector<std::uint8_t> file(da.begin(), da.end()), block;
-    ASSERT_EQ(expandPicture(file, block).status, 0);
-    EXPECT_EQ(blockWidth(block), 320);
-    EXPECT_EQ(blockHeight(block), 200);
+    ASSERT_EQ(cds::expandPicture(file, block).status, 0);
+    EXPECT_EQ(cds::blockWidth(block), 320);
+    EXPECT_EQ(cds::blockHeight(block), 200);
 }
 
 TEST_F(Sources, MistakesNameTheFileAndLine) {
