@@ -215,9 +215,10 @@ TEST(ArtPlaces, EveryPictureIsCutWhereTheCodeDrawsIt) {
         for (const auto& e : fs::recursive_directory_iterator(fs::path(BORIVEL_SOURCE_DIR) / dir))
             if (e.path().extension() == ".cpp")
                 for (const std::string& name : quotedPictureNames(readText(e.path())))
-                    if (std::tolower(static_cast<unsigned char>(name[0])) != 'c')
+                    if (std::tolower(static_cast<unsigned char>(name[0])) != 'c') {
                         EXPECT_TRUE(drawn.count(lower(name))) << name << " (" << e.path().filename().string()
                                                               << "): the scan finds no place where it is drawn";
+                    }
     for (const auto& [name, places] : drawn) {
         auto it = declared.find(name);
         if (it == declared.end()) continue;  // reported by the test of names
