@@ -198,27 +198,29 @@ std::string readBounded(const std::string& path, std::size_t limit, std::string&
     return reason;
 }
 
+namespace {
+// Writes the bytes and closes the file; the error number of the first
+// failure, or 0.
+int writeAndClose(int fd, const std::string& bytes) {
+    bool ok = writeAll(fd, bytes);
+    int error = ok ? 0 : (errno != 0 ? errno : EIO);
+    if (::close(fd) != 0 && ok) error = errno;
+    return error;
+}
+}  // namespace
+
 std::string writeReplacing(const std::string& path, const std::string& bytes) {
     if (writtenInPlace(path)) {
         int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         if (fd < 0) return reasonOf(errno);
-        bool ok = writeAll(fd, bytes);
-        int error = errno;
-        if (::close(fd) != 0 && ok) {
-            ok = false;
-            error = errno;
-        }
-        return ok ? "" : reasonOf(error);
+        int error = writeAndClose(fd, bytes);
+        return error == 0 ? "" : reasonOf(error);
     }
     std::string target = replacedFile(path), temp;
     int fd = createBeside(target, temp);
     if (fd < 0) return reasonOf(errno);
-    bool ok = writeAll(fd, bytes);
-    int error = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
+    int error = writeAndClose(fd, bytes);
+    bool ok = error == 0;
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;
