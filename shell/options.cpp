@@ -25,6 +25,8 @@ struct OptionRow {
     const char* help;
     // Stores the value; returns a usage error, or "".
     std::string (*apply)(Options& o, const std::string& value);
+    // An empty value is a choice (no saving), not a file without a name.
+    bool emptyAllowed = false;
 };
 
 std::string takeClock(Options& o, const std::string& v) {
@@ -59,7 +61,7 @@ const OptionRow optionRows[] = {
      [](Options& o, const std::string& v) { o.startState = v; return std::string(); }},
     {"--seed", "N", "seed the random numbers with N", takeSeed},
     {"--saves", "DIR", "the folder of the saved games",
-     [](Options& o, const std::string& v) { o.saves = v; o.savesGiven = true; return std::string(); }},
+     [](Options& o, const std::string& v) { o.saves = v; o.savesGiven = true; return std::string(); }, true},
     {"--load", "N|FILE", "start from save slot N (0 to 9) or a save file",
      [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--load takes a slot from 0 to 9 or a file");
@@ -110,9 +112,8 @@ Options parseOptions(int argc, char** argv) {
                 usageError(row->apply(o, ""));
             } else if (i + 1 >= args.size()) {
                 usageError("option " + a + " needs a value");
-            } else if (args[i + 1].empty() && a != "--saves") {
-                // An empty name would be taken for no file at all (an empty
-                // save folder is asked for: no saving, as the page does).
+            } else if (args[i + 1].empty() && !row->emptyAllowed) {
+                // An empty name would be taken for no file at all.
                 usageError("option " + a + " needs a value, not an empty one");
                 ++i;
             } else {
