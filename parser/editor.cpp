@@ -82,7 +82,7 @@ void lineEditor() {
     transcript::line(">" + typedLine.str());
     screen().moveTo(0, 155);
     screen().setColour(White);
-    screen().outText("Et maintenant ?");
+    screen().outText(promptText());
 }
 
 void readCommand() {

@@ -5,6 +5,7 @@
 #include "platform/machine.h"
 #include "platform/surface.h"
 #include "core/keys.h"
+#include "core/language.h"
 #include "core/state.h"
 #include "core/transcript.h"
 #include "screen/inventory.h"
@@ -33,7 +34,7 @@ void clearScreen() {
 
 void drawPrompt() {
     screen().setColour(15);
-    screen().outTextAt(0, 155, "Et maintenant ?");
+    screen().outTextAt(0, 155, promptText());
 }
 
 void drawFixedLayout() {
@@ -75,7 +76,10 @@ void showExits(std::string_view letters) {
     screen().moveTo(x, y);
 }
 
-void printLine(int line, std::string_view text) {
+std::string_view promptText() { return inEnglish() ? "What now ?" : "Et maintenant ?"; }
+
+void printLine(int line, std::string_view french) {
+    const std::string text = shown(french);
     transcript::line(std::string(line == 1 ? "1|" : "2|") + std::string(text));
     if (line == 1) {
         fillSolid(0, 177, 319, 199, Black);
@@ -95,7 +99,8 @@ void printLine(int line, std::string_view text) {
     }
 }
 
-void drawTextNow(int x, int y, std::string_view text) {
+void drawTextNow(int x, int y, std::string_view french) {
+    const std::string text = shown(french);
     transcript::line("T|" + std::to_string(x) + "," + std::to_string(y) + "|" + std::string(text));
     screen().outTextAt(x, y, text);
 }

@@ -1,5 +1,6 @@
 #include "screen/menu.h"
 
+#include "core/language.h"
 #include "core/transcript.h"
 #include "screen/layout.h"
 
@@ -11,7 +12,8 @@ constexpr int Left = 75, Top = 2, Right = 317, Bottom = 150;
 
 // Menu text is drawn at once; the front ends that read the screen aloud
 // hear it as a note.
-void menuText(int x, int y, int colour, const std::string& text) {
+void menuText(int x, int y, int colour, const std::string& french) {
+    const std::string text = shown(french);
     screen().setColour(colour);
     screen().outTextAt(x, y, text);
     transcript::note("T|" + std::to_string(x) + "," + std::to_string(y) + "|" + text);
@@ -41,7 +43,7 @@ void drawMenuPage(const std::string& title, const std::vector<MenuLine>& lines) 
     screen().setColour(White);
     screen().rectangle(Left + 2, Top + 2, Right - 2, Bottom - 2);
     const int centre = (Left + Right + 1) / 2;
-    menuText(centre - screen().textWidth(title) / 2, Top + 8, LightCyan, title);
+    menuText(centre - screen().textWidth(shown(title)) / 2, Top + 8, LightCyan, title);
     screen().setColour(LightMagenta);
     screen().rectangle(Left + 8, Top + 19, Right - 8, Top + 19);
     int y = Top + 26;
@@ -55,7 +57,7 @@ void drawQuestionScreen(const std::vector<std::string>& lines) {
     clearScreen();
     int y = 100 - static_cast<int>(lines.size()) * 6;
     for (const std::string& line : lines) {
-        menuText(160 - screen().textWidth(line) / 2, y, White, line);
+        menuText(160 - screen().textWidth(shown(line)) / 2, y, White, line);
         y += 12;
     }
 }

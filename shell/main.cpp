@@ -21,6 +21,7 @@
 #include "shell/options.h"
 #include "shell/run_files.h"
 #include "shell/saves.h"
+#include "core/language.h"
 #include "core/state.h"
 #include "core/transcript.h"
 
@@ -77,6 +78,7 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
     refuseSharedFiles(options);
     if (!options.usage.empty()) usageFailure(options.usage);
     keyWaitMarker = !options.noMarker;
+    setGameLanguage(options.lang == "en" ? Language::English : Language::French);
     transcriptTried = true;
     checkOutputs(options);
 

@@ -16,6 +16,7 @@
 
 #include "core/game_menu.h"
 #include "core/keys.h"
+#include "core/language.h"
 #include "core/resume.h"
 #include "core/state.h"
 #include "core/transcript.h"
@@ -157,13 +158,14 @@ std::string slotLine(int slot) {
     std::string line = std::to_string(slot) + (slot == 0 ? " AUTO " : " ");
     Snapshot s;
     auto why = readSlot(slot, s);
-    if (why) return line + (why->kind == K::Missing ? "LIBRE" : "ILLISIBLE");
+    // The line is drawn as it stands: its words are put in the game's language here.
+    if (why) return line + shown(why->kind == K::Missing ? "LIBRE" : "ILLISIBLE");
     std::time_t t = static_cast<std::time_t>(s.savedAt);
     std::tm local{};
     localtime_r(&t, &local);
     char when[32];
     std::strftime(when, sizeof when, "%d/%m/%y %H:%M", &local);
-    return line + when + " " + placeName(s.room);
+    return line + when + " " + shown(placeName(s.room));
 }
 
 // The slot page: a digit from first to 9, or -1 to go back to the menu.
@@ -198,7 +200,7 @@ void gameMenu(MenuFrom /*from*/) {
         MenuCover cover;
         for (bool open = true; open;) {
             drawMainPage();
-            switch (readKeyUpper()) {
+            switch (menuKeyMeaning(readKeyUpper())) {
             case 27: open = false; break;
             case 'S': {
                 int slot = chooseSlot("SAUVER DANS QUEL NUMERO ?", 1);
@@ -243,7 +245,7 @@ void gameMenu(MenuFrom /*from*/) {
             case 'N':
                 drawMenuPage("NOUVELLE PARTIE ?", {{"O  OUI, TOUT RECOMMENCER", White},
                                                    {"AUTRE TOUCHE  NON", LightMagenta}});
-                if (readKeyUpper() == 'O') {
+                if (menuKeyMeaning(readKeyUpper()) == 'O') {
                     transcript::line("M|new");
                     outcome = Outcome::NewGame;
                     open = false;
@@ -342,7 +344,7 @@ bool offerResume() {
     clearScreen();
     std::string place = slotLine(0).substr(7);
     drawQuestionScreen({"UNE PARTIE EST EN COURS :", place, "", "LA REPRENDRE ? (O/N)"});
-    if (readKeyUpper() != 'O') {
+    if (menuKeyMeaning(readKeyUpper()) != 'O') {
         clearScreen();
         return false;
     }
