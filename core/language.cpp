@@ -59,6 +59,12 @@ const std::string* englishOf(std::string_view french) {
     return nullptr;
 }
 
+std::string filledIn(std::string_view pattern, std::string_view part) {
+    std::string text(pattern);
+    if (const std::size_t hole = text.find('#'); hole != std::string::npos) text.replace(hole, 1, part);
+    return text;
+}
+
 std::string shown(std::string_view french) {
     if (!inEnglish()) return std::string(french);
     const std::string* english = englishOf(french);

@@ -22,6 +22,9 @@ struct Translation {
 // The tables of English, region by region; the shell adds them once.
 void addTranslations(std::span<const Translation> table);
 
+// A text with a part filled in: its '#' replaced by part.
+std::string filledIn(std::string_view pattern, std::string_view part);
+
 // The English of a French text, or null when there is none.
 const std::string* englishOf(std::string_view french);
 // The text as the player reads it: the French itself, or its English when

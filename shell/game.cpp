@@ -14,7 +14,10 @@
 #include "core/resume.h"
 #include "core/save_file.h"
 #include "core/transcript.h"
+#include "parser/english.h"
+#include "shell/english.h"
 #include "shell/saves.h"
+#include "world/regions.h"
 #include "world/room.h"
 
 
@@ -86,7 +89,17 @@ void playRooms() {
 }
 }  // namespace
 
+void addEnglishTexts() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    for (auto table : {homeEnglish(), townEnglish(), airportEnglish(), asylumEnglish(), mbazaEnglish(),
+                       interiorEnglish(), volcanoEnglish(), endingsEnglish(), parserEnglish(), shellEnglish()})
+        addTranslations(table);
+}
+
 void playGame(const GameStart& start) {
+    addEnglishTexts();
     startGraphics();
     bool resumed = false;
     if (start.from) {

@@ -14,6 +14,7 @@
 #include "screen/picture.h"
 #include "core/game_exit.h"
 #include "core/keys.h"
+#include "core/language.h"
 #include "core/state.h"
 
 // If commandText is command: prints reply1 on line 1 and reply2 (when not
