@@ -4,11 +4,13 @@
 #include <string>
 
 #include "parser/cleanup.h"
+#include "parser/english_words.h"
 #include "parser/globals.h"
 #include "parser/movement.h"
 #include "parser/vocabulary.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
+#include "core/language.h"
 #include "core/state.h"
 
 namespace {
@@ -47,6 +49,42 @@ void matchEntry(WordKind kind, std::string_view s1, std::string_view s2, std::st
     }
 }
 
+namespace {
+
+// In English each word is looked up in each French table under the French
+// word that it means there, so that the tables give the canonical words and
+// the replies. A word that is a noun and a verb of different meanings
+// (MILK, WATER) is the verb while no verb came before it, the noun after one.
+void classifyEnglishWord() {
+    const std::string typed(wordTable[wordIndex].str());
+    std::string_view noun = frenchWordFor(WordKind::Noun, typed);
+    std::string_view verb = frenchWordFor(WordKind::Verb, typed);
+    if (!noun.empty() && !verb.empty() && noun != verb) {
+        if (verbWord.empty())
+            noun = {};
+        else
+            verb = {};
+    }
+    wordTable[wordIndex] = noun;
+    nounTable();
+    wordTable[wordIndex] = verb;
+    verbTable();
+    wordTable[wordIndex] = frenchWordFor(WordKind::Interjection, typed);
+    interjectionTable();
+    wordTable[wordIndex] = typed;
+}
+
+// Two English words that are one (PICK UP) become the first of them.
+void joinEnglishPhrases(int lastWord) {
+    for (int i = 1; i < lastWord; ++i) {
+        if (wordTable[i].empty() || !isEnglishPhrase(wordTable[i].str(), wordTable[i + 1].str())) continue;
+        wordTable[i] = wordTable[i].str() + " " + wordTable[i + 1].str();
+        wordTable[i + 1].clear();
+    }
+}
+
+}  // namespace
+
 void classifyWords() {
     for (auto& w : wordTable) w.clear();
     wordCount = 1;
@@ -59,10 +97,15 @@ void classifyWords() {
         }
     }
     int lastWord = wordCount < WordTableSize ? wordCount : WordTableSize;
+    if (inEnglish()) joinEnglishPhrases(lastWord);
     for (wordIndex = 1; wordIndex <= lastWord; ++wordIndex) {
-        nounTable();
-        verbTable();
-        interjectionTable();
+        if (inEnglish()) {
+            classifyEnglishWord();
+        } else {
+            nounTable();
+            verbTable();
+            interjectionTable();
+        }
         if (!interjectionReply.empty() || (!verbWord.empty() && !nounWord.empty())) break;
     }
 }
