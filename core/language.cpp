@@ -65,8 +65,10 @@ std::string filledIn(std::string_view pattern, std::string_view part) {
     return text;
 }
 
-std::string shown(std::string_view french) {
-    if (!inEnglish()) return std::string(french);
+std::string shown(std::string_view french) { return shownIn(current, french); }
+
+std::string shownIn(Language language, std::string_view french) {
+    if (language != Language::English) return std::string(french);
     const std::string* english = englishOf(french);
     return english ? *english : std::string(french);
 }

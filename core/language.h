@@ -30,6 +30,8 @@ const std::string* englishOf(std::string_view french);
 // The text as the player reads it: the French itself, or its English when
 // the game is in English (the French again when it has none).
 std::string shown(std::string_view french);
+// The same in a given language, whatever the game's.
+std::string shownIn(Language language, std::string_view french);
 
 // The French meaning of a key the player answers with: in English Y is yes
 // (O means nothing there); in French every key is itself.

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "core/language.h"
+#include "core/state.h"
+#include "parser/words.h"
 #include "parser/vocabulary.h"
 #include "shell/english.h"
+#include "tests/harness.h"
 #include "world/town/town.h"
 
 namespace fs = std::filesystem;
@@ -129,4 +132,125 @@ TEST(English, APatternFillsInItsPart) {
     EXPECT_EQ(shown("TEXTE SANS ANGLAIS"), "TEXTE SANS ANGLAIS");
     setGameLanguage(Language::French);
     EXPECT_EQ(shown(filledIn("VOUS AVEZ # OBJETS", " 9")), "VOUS AVEZ  9 OBJETS");
+}
+
+namespace {
+
+// The canonical command an English line makes ("VERB NOUN"), or the reply
+// of its interjection.
+std::string englishCommand(const std::string& line) {
+    setGameLanguage(Language::English);
+    typedLine = line;
+    verbWord.clear();
+    nounWord.clear();
+    interjectionReply.clear();
+    verbReply.clear();
+    classifyWords();
+    setGameLanguage(Language::French);
+    if (!interjectionReply.empty()) return "!" + interjectionReply.str();
+    return verbWord.str() + " " + nounWord.str();
+}
+
+}  // namespace
+
+TEST(English, TheWordsMeanWhatTheFrenchWordsMean) {
+    const struct {
+        const char* typed;
+        const char* command;
+    } cases[] = {
+        // Small words are skipped; synonyms and two-word verbs.
+        {"PICK UP THE KEY", "PRENDRE CLE"},
+        {"GET KEY", "PRENDRE CLE"},
+        {"X CUP", "VOIR COUPE"},
+        {"LOOK AT THE ARMCHAIR", "VOIR FAUTEUIL"},
+        {"SWITCH OFF THE GLOBE", "ETEINDRE GLOBE"},
+        {"BLOW OUT CANDLE", "ETEINDRE BOUGIE"},
+        {"HANG UP THE PHONE", "METTRE TELEPHONE"},
+        // A word both verb and noun is the verb first, the noun after one.
+        {"MILK THE COW", "TRAIRE VACHE"},
+        {"GIVE MILK", "DONNER LAIT"},
+        {"WATER PLANT", "ARROSER PLANTE"},
+        // The directions: W is west, O means nothing.
+        {"W", " O"},
+        {"GO WEST", "ALLER O"},
+        {"O", " "},
+        // Numbers and names stay what they are.
+        {"DIAL 25578", "FORMER 25578"},
+        {"KATUMBOLO MBAZAGUNGU", "KATUMBOLO MBAZAGUNGU"},
+        // The phials in their order.
+        {"SMELL THE FOURTH", "SENTIR QUATRIEME"},
+        // HELP is the hint; French words mean nothing in English.
+        {"HELP", "AIDE "},
+        {"HINT", "AIDE "},
+        {"PRENDRE CLE", " "},
+        // The punishment room hears swearing and insults as the French.
+        {"SHIT", "!CA VOUS GOUTE ?"},
+        {"YOU IDIOT", "!SCENARIO"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(englishCommand(c.typed), c.command) << c.typed;
+}
+
+TEST(English, EveryRiddleAndEveryPatienceHasItsEnglishWord) {
+    // The answers that the English riddles ask for, riddle by riddle ("" for
+    // the two that nothing answers).
+    const char* answers[20] = {"EAGLET", "COUSIN",  "14",    "ALCOHOL", "TORTOISE", "TARTEMPION", "FILL IN",
+                               "SNAKE",  "",        "",      "COW",     "DISHES",   "APPLE",      "LETTUCE",
+                               "CLOUD",  "NO",      "MOTHER", "DOG",    "BUTTON",   "NEVER"};
+    for (int n = 1; n <= 20; ++n) {
+        const std::string expected = riddle(n).answer;
+        if (expected == "vide") {
+            EXPECT_STREQ(answers[n - 1], "") << n;
+            continue;
+        }
+        const std::string command = englishCommand(answers[n - 1]);
+        EXPECT_TRUE(command == expected + " " || command == " " + expected) << n << ": " << command;
+    }
+    for (const char* patience : {"WAIT", "BE PATIENT", "HOPE", "PRAY", "BEG"}) {
+        const std::string command = englishCommand(patience);
+        EXPECT_TRUE(command == "ATTENDRE " || command == "PATIENTER " || command == "ESPERER " ||
+                    command == "PRIER " || command == "SUPPLIER ")
+            << patience << ": " << command;
+    }
+}
+
+namespace {
+
+std::string readKeys(const std::string& name) { return readSource(fs::path(BORIVEL_SOURCE_DIR) / "tests/keys" / name); }
+
+// A transcript's line as the English game writes it: a text in English,
+// every other event as it is.
+std::string inEnglish(const std::string& line) {
+    for (const char* mark : {"1|", "2|"})
+        if (line.rfind(mark, 0) == 0) return mark + shownIn(Language::English, line.substr(2));
+    if (line.rfind("T|", 0) == 0) {
+        const std::size_t bar = line.find('|', 2);
+        return line.substr(0, bar + 1) + shownIn(Language::English, line.substr(bar + 1));
+    }
+    return line;
+}
+
+}  // namespace
+
+// The winning game played in English is the French game, event for event,
+// with every text in English: the same rooms, pictures, objects and waits.
+TEST(English, TheWinningGameInEnglishIsTheSameGame) {
+    addEnglishTexts();
+    PlayOptions options;
+    options.seed = 3;
+    const PlayResult french = play(readKeys("win.keys"), options);
+    options.args = {"--lang", "en"};
+    const PlayResult english = play(readKeys("en/win.keys"), options);
+    ASSERT_EQ(english.end().rfind("END|won|", 0), 0u) << english.dump();
+    ASSERT_EQ(english.lines.size(), french.lines.size()) << english.dump();
+    for (std::size_t i = 0; i + 1 < french.lines.size(); ++i) {
+        const std::string& line = french.lines[i];
+        if (line[0] == '>') continue;  // the typed lines differ, of course
+        // A line put together from pieces (what the chest holds) has no
+        // English of its own: it is a text on the same line all the same.
+        if ((line.rfind("1|", 0) == 0 || line.rfind("2|", 0) == 0) && !englishOf(line.substr(2))) {
+            EXPECT_EQ(english.lines[i].substr(0, 2), line.substr(0, 2)) << "line " << i + 1;
+            continue;
+        }
+        ASSERT_EQ(english.lines[i], inEnglish(line)) << "line " << i + 1;
+    }
 }

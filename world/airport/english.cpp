@@ -15,7 +15,7 @@ constexpr Translation texts[] = {
     {"ON NE TOUCHE PAS AU KEPI DU DOUANIER !",
      "HANDS OFF THE CUSTOMS MAN'S CAP !"},
     {"FRANCHISSEZ LE PORTIQUE...",
-     "GO THROUGH THE GATE..."},
+     "GO THROUGH THE ARCH..."},
     {"VOUS N'EN AVEZ PAS...",
      "YOU HAVEN'T GOT ANY..."},
     {"LA VALISE EST PLEINE DE HASCHICH !",
