@@ -117,7 +117,7 @@ void lookAtPicture(const char* picture) {
 void unstitchLining() {
     if (hasJacket && !hasPermit) {
         answer("VOUS PRENEZ LE PAPIER...");
-        take(Permit, hasPermit);
+        take(Permit);
     } else if (hasJacket) {
         // The paper has already been taken: it must not be counted twice.
         answer("LA DOUBLURE EST DEJA DECOUSUE...");
