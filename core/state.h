@@ -238,8 +238,10 @@ inline ShortString<40> interjectionReply;
 inline ShortString<40> hintText;
 inline ShortString<4> exitLetters;
 
-// Start-up settings kept for the whole run.
+// Start-up settings kept for the whole run: the width of a typed letter,
+// and the word that the fake DOS prompt asks for.
 inline Byte charWidth = 8;
+inline std::string dosPassphrase = "ZEPHUKI";
 
 void resetGameState();
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "parser/editor.h"
 #include "parser/globals.h"
@@ -96,10 +97,10 @@ bool resumingAtPrompt();
 // that the protocol cannot say, with a routine of its own.
 class RoomRoutine {
 public:
-    RoomRoutine() = default;
-    RoomRoutine(void (*own)()) : own_(own) {}
-    RoomRoutine(const RoomDescription* description) : description_(description) {}
-    explicit operator bool() const { return own_ || description_; }
+    constexpr RoomRoutine() = default;
+    constexpr RoomRoutine(void (*own)()) : own_(own) {}
+    constexpr RoomRoutine(const RoomDescription* description) : description_(description) {}
+    constexpr explicit operator bool() const { return own_ || description_; }
     void operator()() const {
         if (description_) runRoom(*description_);
         else own_();
@@ -118,6 +119,6 @@ struct RoomEntry {
 };
 
 // Every room of the game, region by region.
-std::span<const RoomEntry> roomTable();
+std::vector<RoomEntry> roomTable();
 // The routine of a room number, or null when none exists.
 RoomRoutine roomRoutine(int number);
