@@ -19,6 +19,7 @@
 #include "parser/cleanup.h"
 #include "parser/vocabulary.h"
 #include "parser/words.h"
+#include "world/everywhere.h"
 #include "screen/picture.h"
 #include "platform/files.h"
 #include "core/game_exit.h"
@@ -145,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ScopedMachine machine({}, "ZEPHUKI\r");
     typedLine = line;
     try {
-        parseCommand();
+        understandTypedLine();
     } catch (const GameExit& exit) {
         FUZZ_CHECK(false, "the command ended the game: " + exit.message);
     }

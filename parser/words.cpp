@@ -4,8 +4,7 @@
 #include <string>
 
 #include "parser/cleanup.h"
-#include "parser/globals.h"
-#include "parser/movement.h"
+#include "parser/replies.h"
 #include "parser/vocabulary.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
@@ -59,7 +58,7 @@ void classifyWords() {
     }
 }
 
-void parseCommand() {
+LineRead parseCommand() {
     // The line editor left the fill solid black.
     platform::screen().bar(0, 177, 319, 199);
     platform::screen().moveTo(0, 177);
@@ -72,28 +71,19 @@ void parseCommand() {
     nounWord.clear();
     if (typedLine.empty()) {
         replyEmptyLine();
-        return;
+        return LineRead::Answered;
     }
     classifyWords();
     if (!interjectionReply.empty()) {
-        if (interjectionReply == "SCENARIO") {
-            if (currentRoom == PunishmentRoom) {
-                printLine(1, "VOUS AGGRAVEZ VOTRE CAS !");
-                printLine(2, "VOUS PLEUREREZ POUR AVOIR DE L'AIDE...");
-            } else {
-                previousRoom = currentRoom;
-                currentRoom = PunishmentRoom;
-            }
-        } else {
-            printLine(1, interjectionReply);
-        }
-        return;
+        // The insults share one reply word: what they bring is the world's.
+        if (interjectionReply == "SCENARIO") return LineRead::Insult;
+        printLine(1, interjectionReply);
+        return LineRead::Answered;
     }
     commandText = verbWord.str() + " " + nounWord.str();
     if (commandText == " ") {
         if (!quizActive) replyNoWords();
-        return;
+        return LineRead::Answered;
     }
-    movementCheck();
-    globalCommands();
+    return LineRead::Command;
 }

@@ -9,7 +9,13 @@
 constexpr int WordTableSize = 27;
 
 bool isWordCharacter(unsigned char c);
-void parseCommand();
+
+// What the typed line came to: answered already (an empty line, an
+// interjection, no words), an insult, or a command in commandText (a verb,
+// a blank, a noun, either of them empty).
+enum class LineRead { Answered, Insult, Command };
+// The typed line cleaned up and its words looked up.
+LineRead parseCommand();
 void classifyWords();
 // One word looked up against one entry of a table: the entry decides the
 // verb, the noun or the interjection when the word is among its synonyms.

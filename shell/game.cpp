@@ -67,7 +67,7 @@ void beginGame(bool titles) {
             showPicture("c0160", 75, 2);
             waitKey();
         }
-        currentRoom = LivingRoom;
+        currentRoom = FirstRoom;
     }
 }
 

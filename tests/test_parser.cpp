@@ -25,7 +25,7 @@ struct Parsed {
 Parsed parse(const std::string& line, const char* exits = "NSEO") {
     exitLetters = exits;
     typedLine = line;
-    parseCommand();
+    understandTypedLine();
     return {commandText.str(), verbWord.str(), nounWord.str(), verbReply.str(), interjectionReply.str(), currentRoom};
 }
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "parser/editor.h"
-#include "parser/globals.h"
-#include "parser/movement.h"
+#include "parser/replies.h"
 #include "screen/inventory.h"
 #include "screen/layout.h"
 #include "screen/picture.h"
 #include "core/game_exit.h"
 #include "core/keys.h"
 #include "core/state.h"
+#include "world/everywhere.h"
 
 // If commandText is command: prints reply1 on line 1 and reply2 (when not
 // empty) on line 2, and returns true.

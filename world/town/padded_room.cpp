@@ -107,6 +107,10 @@ void keepForObservation() {
 
 const Riddle& riddle(int number) { return riddles[number - 1]; }
 
+// After the right answer the player leaves with the quiz still marked: only
+// here does it hold the prompt.
+bool riddleWaiting() { return quizActive && currentRoom == PaddedRoom; }
+
 void paddedRoom() {
     if (!resumingAtPrompt()) {
         showPicture("c2800", PictureX, PictureY);
