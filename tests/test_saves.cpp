@@ -100,8 +100,8 @@ TEST(Undo, ComesBackToThePromptAsItWas) {
         PlayResult before = playAt(file.kept, file.startState);
         PlayResult after = playAt(file.kept + file.undone, file.startState);
         // Both stop because the keys ran out at a prompt of a game going on.
-        EXPECT_EQ(before.status, 99) << before.dump();
-        EXPECT_EQ(after.status, 99) << after.dump();
+        EXPECT_EQ(before.status, KeysRanOut) << before.dump();
+        EXPECT_EQ(after.status, KeysRanOut) << after.dump();
         EXPECT_TRUE(after.saw("M|undone")) << after.dump();
         EXPECT_FALSE(after.saw("M|refused RIEN A ANNULER...")) << after.dump();
         EXPECT_EQ(before.state, after.state);
@@ -251,7 +251,7 @@ TEST(SavedGames, TheResumeQuestion) {
     std::string folder = freshFolder("resume");
     const std::string start = titleKeys() + "VOIR FAUTEUIL\nPRENDRE COUTEAU\n";
     PlayResult stopped = playAt(start, "", {"--saves", folder});
-    ASSERT_EQ(stopped.status, 99) << stopped.dump();
+    ASSERT_EQ(stopped.status, KeysRanOut) << stopped.dump();
 
     PlayResult yes = playAt("O\\\n", "", {"--saves", folder});
     EXPECT_TRUE(yes.inOrder({"M|resume?", "M|resumed"})) << yes.dump();
