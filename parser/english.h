@@ -1,5 +1,4 @@
-// The parser's own texts in English: its replies and those of the commands
-// that work in every room.
+// The parser's own texts in English: its replies and its dictionary's.
 #pragma once
 #include <span>
 

@@ -6,8 +6,8 @@
 // skipped, as the French skips LE and LA.
 #include "parser/english_words.h"
 
+#include <span>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -429,7 +429,8 @@ constexpr Row verbs[] = {
     {"COURIR", "RUN/SPRINT/DASH/JOG"},
     {"NOURRIR", "FEED/NOURISH"},
     {"MANGER", "EAT/DEVOUR/SWALLOW/TASTE/GOBBLE/CONSUME/SAMPLE"},
-    {"ALLER", "GO/WALK/CROSS/PASS THROUGH/GO THROUGH/WALK THROUGH/GO TO/ADVANCE/ROW/STROLL/TRAVEL/ENTER-ROOM"},
+    {"ALLER", "GO/CROSS/PASS THROUGH/GO THROUGH/WALK THROUGH/GO TO/ADVANCE/ROW/STROLL/TRAVEL/ENTER-ROOM"},
+    {"MARCHER", "WALK/STEP/STRIDE/MARCH/TREAD"},
     {"BONDIR", "BOUND/SPRING/VAULT/STEP OVER"},
     {"MONTER", "CLIMB/CLIMB UP/GO UP/ASCEND/MOUNT/SCALE/BOARD/GET ON/GO ABOARD/CLAMBER"},
     {"ACHETER", "BUY/PAY/PURCHASE/BRIBE/CORRUPT/PAY FOR"},
@@ -511,29 +512,24 @@ constexpr Row interjections[] = {
     {"BOUFFON", "BUFFOON/CLOWN/LOSER/NITWIT/PILLOCK/DORK"},
 };
 
-using Table = std::unordered_map<std::string, std::string>;
+std::span<const Row> rowsOf(WordKind kind) {
+    switch (kind) {
+    case WordKind::Noun: return nouns;
+    case WordKind::Verb: return verbs;
+    default: return interjections;
+    }
+}
 
-Table tableOf(std::span<const Row> rows) {
-    Table t;
-    for (const Row& row : rows) {
+// Calls f(english, french) for every English word of a table, in order.
+template <typename F>
+void forEachWord(WordKind kind, F f) {
+    for (const Row& row : rowsOf(kind)) {
         std::string_view english = row.english;
         while (!english.empty()) {
             const std::size_t slash = english.find('/');
-            // A later row takes a word over, as in the French tables.
-            t[std::string(english.substr(0, slash))] = row.french;
+            f(english.substr(0, slash), std::string_view(row.french));
             english = slash == std::string_view::npos ? std::string_view() : english.substr(slash + 1);
         }
-    }
-    return t;
-}
-
-const Table& table(WordKind kind) {
-    static const Table nounTable = tableOf(nouns), verbTable = tableOf(verbs),
-                       interjectionTable = tableOf(interjections);
-    switch (kind) {
-    case WordKind::Noun: return nounTable;
-    case WordKind::Verb: return verbTable;
-    default: return interjectionTable;
     }
 }
 
@@ -543,35 +539,26 @@ std::string_view frenchWordFor(WordKind kind, std::string_view english) {
     if (english.empty()) return {};
     // A number is the same in both languages (the telephone, the riddles).
     if (kind == WordKind::Noun && english.find_first_not_of("0123456789") == std::string_view::npos) return english;
-    const Table& t = table(kind);
-    auto it = t.find(std::string(english));
-    return it == t.end() ? std::string_view() : std::string_view(it->second);
+    // A later row takes a word over, as in the French tables.
+    std::string_view found;
+    forEachWord(kind, [&](std::string_view word, std::string_view french) {
+        if (word == english) found = french;
+    });
+    return found;
 }
 
 bool isEnglishPhrase(std::string_view first, std::string_view second) {
     const std::string phrase = std::string(first) + " " + std::string(second);
+    bool found = false;
     for (WordKind kind : {WordKind::Noun, WordKind::Verb, WordKind::Interjection})
-        if (table(kind).count(phrase)) return true;
-    return false;
+        forEachWord(kind, [&](std::string_view word, std::string_view) { found = found || word == phrase; });
+    return found;
 }
 
-std::span<const EnglishRow> englishRows(WordKind kind) {
-    static const std::vector<EnglishRow> rows[3] = {
-        [] {
-            std::vector<EnglishRow> v;
-            for (const auto& [english, french] : table(WordKind::Noun)) v.push_back({english, french});
-            return v;
-        }(),
-        [] {
-            std::vector<EnglishRow> v;
-            for (const auto& [english, french] : table(WordKind::Verb)) v.push_back({english, french});
-            return v;
-        }(),
-        [] {
-            std::vector<EnglishRow> v;
-            for (const auto& [english, french] : table(WordKind::Interjection)) v.push_back({english, french});
-            return v;
-        }(),
-    };
-    return rows[kind == WordKind::Noun ? 0 : kind == WordKind::Verb ? 1 : 2];
+std::vector<EnglishRow> englishRows(WordKind kind) {
+    std::vector<EnglishRow> rows;
+    forEachWord(kind, [&](std::string_view word, std::string_view french) {
+        rows.push_back({std::string(word), std::string(french)});
+    });
+    return rows;
 }

@@ -19,4 +19,4 @@ struct EnglishRow {
     std::string english;
     std::string french;
 };
-std::span<const EnglishRow> englishRows(WordKind kind);
+std::vector<EnglishRow> englishRows(WordKind kind);

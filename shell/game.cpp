@@ -94,7 +94,8 @@ void addEnglishTexts() {
     if (added) return;
     added = true;
     for (auto table : {homeEnglish(), townEnglish(), airportEnglish(), asylumEnglish(), mbazaEnglish(),
-                       interiorEnglish(), volcanoEnglish(), endingsEnglish(), parserEnglish(), shellEnglish()})
+                       interiorEnglish(), volcanoEnglish(), endingsEnglish(), everywhereEnglish(), parserEnglish(),
+                       shellEnglish()})
         addTranslations(table);
 }
 

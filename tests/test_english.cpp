@@ -68,7 +68,7 @@ std::vector<std::pair<std::string, std::string>> sourceTexts() {
     const fs::path root = BORIVEL_SOURCE_DIR;
     for (const auto& e : fs::recursive_directory_iterator(root / "world"))
         if (e.path().extension() == ".cpp") files.push_back(e.path());
-    for (const char* name : {"parser/globals.cpp", "parser/movement.cpp", "parser/words.cpp", "parser/vocabulary.cpp",
+    for (const char* name : {"parser/replies.cpp", "parser/words.cpp", "parser/vocabulary.cpp",
                              "shell/saves.cpp", "core/save_file.cpp"})
         files.push_back(root / name);
     std::vector<std::pair<std::string, std::string>> texts;

@@ -23,3 +23,5 @@ std::span<const Translation> mbazaEnglish();
 std::span<const Translation> interiorEnglish();
 std::span<const Translation> volcanoEnglish();
 std::span<const Translation> endingsEnglish();
+// The commands that every room answers alike.
+std::span<const Translation> everywhereEnglish();
