@@ -35,8 +35,11 @@ void addTranslations(std::span<const Translation> table) {
     for (const Translation& t : table) {
         std::string_view french = t.french;
         const std::size_t hole = french.find('#');
-        if (hole == std::string_view::npos)
+        if (hole == std::string_view::npos) {
             d.exact.emplace(t.french, t.english);
+            // A text kept in a 40-letter store (an end line) is found cut.
+            if (french.size() > 40) d.exact.emplace(french.substr(0, 40), t.english);
+        }
         else
             d.patterns.push_back({std::string(french.substr(0, hole)), std::string(french.substr(hole + 1)), t.english});
     }

@@ -229,28 +229,59 @@ std::string inEnglish(const std::string& line) {
     return line;
 }
 
+
+// The French game and the English one on the same keys, each in its own
+// words: event for event the same, with every text in English.
+void expectTheSameGame(const std::string& name, PlayOptions options) {
+    std::string frenchKeys = readKeys(name), englishKeys = readKeys("en/" + name);
+    std::istringstream lines(frenchKeys);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("# start: ", 0) == 0) options.startState = line.substr(9);
+        if (line.rfind("# seed ", 0) == 0) options.seed = static_cast<unsigned>(std::stoul(line.substr(7)));
+    }
+    const PlayResult french = play(frenchKeys, options);
+    options.args = {"--lang", "en"};
+    const PlayResult english = play(englishKeys, options);
+    ASSERT_FALSE(englishKeys.empty()) << name << " has no English key file";
+    ASSERT_EQ(english.lines.size(), french.lines.size()) << name << "\n" << english.dump();
+    // The last line, END, counts the letters' time: English letters are others.
+    EXPECT_EQ(english.end().substr(0, english.end().rfind('|')), french.end().substr(0, french.end().rfind('|'))) << name;
+    for (std::size_t i = 0; i + 1 < french.lines.size(); ++i) {
+        const std::string& line = french.lines[i];
+        if (line[0] == '>' || line.rfind("C>", 0) == 0) continue;  // the typed lines differ, of course
+        // A line put together from pieces (what the chest holds) has no
+        // English of its own: it is a text on the same line all the same.
+        if ((line.rfind("1|", 0) == 0 || line.rfind("2|", 0) == 0) && !englishOf(line.substr(2))) {
+            EXPECT_EQ(english.lines[i].substr(0, 2), line.substr(0, 2)) << name << " line " << i + 1;
+            continue;
+        }
+        ASSERT_EQ(english.lines[i], inEnglish(line)) << name << " line " << i + 1;
+    }
+}
+
 }  // namespace
 
 // The winning game played in English is the French game, event for event,
 // with every text in English: the same rooms, pictures, objects and waits.
 TEST(English, TheWinningGameInEnglishIsTheSameGame) {
     addEnglishTexts();
-    PlayOptions options;
-    options.seed = 3;
-    const PlayResult french = play(readKeys("win.keys"), options);
-    options.args = {"--lang", "en"};
-    const PlayResult english = play(readKeys("en/win.keys"), options);
-    ASSERT_EQ(english.end().rfind("END|won|", 0), 0u) << english.dump();
-    ASSERT_EQ(english.lines.size(), french.lines.size()) << english.dump();
-    for (std::size_t i = 0; i + 1 < french.lines.size(); ++i) {
-        const std::string& line = french.lines[i];
-        if (line[0] == '>') continue;  // the typed lines differ, of course
-        // A line put together from pieces (what the chest holds) has no
-        // English of its own: it is a text on the same line all the same.
-        if ((line.rfind("1|", 0) == 0 || line.rfind("2|", 0) == 0) && !englishOf(line.substr(2))) {
-            EXPECT_EQ(english.lines[i].substr(0, 2), line.substr(0, 2)) << "line " << i + 1;
-            continue;
-        }
-        ASSERT_EQ(english.lines[i], inEnglish(line)) << "line " << i + 1;
+    expectTheSameGame("win.keys", {});
+    const PlayResult english = [] {
+        PlayOptions options;
+        options.seed = 3;
+        options.args = {"--lang", "en"};
+        return play(readKeys("en/win.keys"), options);
+    }();
+    EXPECT_EQ(english.end().rfind("END|won|", 0), 0u) << english.dump();
+}
+
+// Every ending has its English key file, which ends the game the same way.
+TEST(English, EveryEndingInEnglishIsTheSameEnding) {
+    addEnglishTexts();
+    int endings = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(BORIVEL_SOURCE_DIR) / "tests/keys/endings")) {
+        ++endings;
+        expectTheSameGame("endings/" + e.path().filename().string(), {});
     }
+    EXPECT_GT(endings, 20);
 }
