@@ -285,3 +285,26 @@ TEST(English, EveryEndingInEnglishIsTheSameEnding) {
     }
     EXPECT_GT(endings, 20);
 }
+
+// The menu in English: S saves, L loads, U undoes, N then Y starts again;
+// the French C and A mean nothing there. The resume question takes Y.
+TEST(English, TheMenuAndTheResumeQuestionTakeEnglishKeys) {
+    const std::string folder = freshFolder("english-menu");
+    PlayOptions options;
+    options.args = {"--lang", "en", "--saves", folder};
+    const PlayResult menu = play(titleKeys() + "LOOK AT THE ARMCHAIR\n{ESC}CA{ESC}\\\n{ESC}S1\\\nTAKE THE KNIFE\n{ESC}L1\\\n"
+                                 "TAKE THE KNIFE\n{ESC}U\\\n{ESC}NX{ESC}\\\n{ESC}NY\\\n" + titleKeys() + "LOOK AT THE ARMCHAIR\n",
+                                 options);
+    EXPECT_TRUE(menu.inOrder({"M|menu", "M|menu", "M|saved 1", "M|loaded 1", "M|undone", "M|new",
+                              "@ROOM 44"}))
+        << menu.dump();
+    EXPECT_EQ(menu.count("M|loaded 1"), 1);
+    EXPECT_EQ(menu.count("M|new"), 1);
+
+    const PlayResult french = play("O\\\n", options);
+    EXPECT_FALSE(french.saw("M|resumed")) << french.dump();
+    play("N" + titleKeys() + "LOOK AT THE ARMCHAIR\nTAKE THE KNIFE\n", options);
+    const PlayResult english = play("Y\\\n", options);
+    EXPECT_TRUE(english.inOrder({"M|resume?", "M|resumed"})) << english.dump();
+    EXPECT_TRUE(english.flag("hasKnife"));
+}
