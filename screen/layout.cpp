@@ -68,7 +68,8 @@ void showExits(std::string_view letters) {
         case 'N': screen().outTextAt(8, 0, "N"); break;
         case 'S': screen().outTextAt(8, 16, "S"); break;
         case 'E': screen().outTextAt(16, 8, "E"); break;
-        case 'O': screen().outTextAt(0, 8, "O"); break;
+        // West is O in French and W in English; the exits keep their letter.
+        case 'O': screen().outTextAt(0, 8, inEnglish() ? "W" : "O"); break;
         default: break;
         }
     }

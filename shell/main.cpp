@@ -115,6 +115,7 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
     request.keys = std::move(keys);
     request.realClock = options.clock.empty() ? frontEnd.realClockByDefault : options.clock == "real";
     request.args = options.frontEndArgs[frontEnd.name];
+    request.english = inEnglish();
     std::string error;
     machine = frontEnd.make(request, error);
     if (!machine) {

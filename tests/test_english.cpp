@@ -14,6 +14,7 @@
 #include "core/state.h"
 #include "parser/words.h"
 #include "parser/vocabulary.h"
+#include "screen/picture.h"
 #include "shell/english.h"
 #include "tests/harness.h"
 #include "world/town/town.h"
@@ -220,6 +221,10 @@ std::string readKeys(const std::string& name) { return readSource(fs::path(BORIV
 // A transcript's line as the English game writes it: a text in English,
 // every other event as it is.
 std::string inEnglish(const std::string& line) {
+    if (line.rfind("P|", 0) == 0) {
+        const std::size_t bar = line.find('|', 2);
+        return "P|" + englishPictureName(line.substr(2, bar - 2)) + line.substr(bar);
+    }
     for (const char* mark : {"1|", "2|"})
         if (line.rfind(mark, 0) == 0) return mark + shownIn(Language::English, line.substr(2));
     if (line.rfind("T|", 0) == 0) {
@@ -307,4 +312,35 @@ TEST(English, TheMenuAndTheResumeQuestionTakeEnglishKeys) {
     const PlayResult english = play("Y\\\n", options);
     EXPECT_TRUE(english.inOrder({"M|resume?", "M|resumed"})) << english.dump();
     EXPECT_TRUE(english.flag("hasKnife"));
+}
+
+// The text front end in English: its own lines and the pictures' words.
+TEST(English, TheTextFrontEndSpeaksEnglish) {
+    PlayOptions options;
+    options.args = {"--text", "--lang", "en"};
+    options.keysAsInput = true;
+    const PlayResult run = play("x\nx\nx\nx\nN\nLOOK AT THE ARMCHAIR\nTAKE THE KNIFE\n", options);
+    for (const char* said : {"Your living room.", "Exits: east", "WHAT A COSY NEST !", "What now ? ",
+                             "Object: The Swiss army knife, its blade open."})
+        EXPECT_NE(run.output.find(said), std::string::npos) << said << "\n" << run.output;
+    EXPECT_EQ(run.output.find("Sorties"), std::string::npos) << run.output;
+}
+
+// Each picture the game shows in English has its source in art/, and each
+// English source stands for a picture of the game.
+TEST(English, EveryEnglishPictureHasItsSource) {
+    std::set<std::string> sources;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(BORIVEL_SOURCE_DIR) / "art"))
+        if (e.path().extension() == ".pic") sources.insert(e.path().stem().string());
+    int english = 0;
+    for (const std::string& name : sources) {
+        const bool isEnglish = name.size() == 6 && name.back() == 'e';
+        if (isEnglish) {
+            ++english;
+            EXPECT_EQ(englishPictureName(name.substr(0, 5)), name) << name << " is never shown";
+        } else if (englishPictureName(name) != name) {
+            EXPECT_TRUE(sources.count(englishPictureName(name))) << name << " has no English source";
+        }
+    }
+    EXPECT_GE(english, 18);
 }

@@ -174,6 +174,10 @@ TEST(TextFrontEnd, EveryPictureHasItsWords) {
         EXPECT_FALSE(words.empty()) << p.name << " has no words in art/*/descriptions.txt";
         bool ended = words.ends_with(".") || words.ends_with("!") || words.ends_with("?") || words.ends_with("»");
         EXPECT_TRUE(words.empty() || ended) << p.name << ", words that stop short: " << words;
+        std::string english = p.english;
+        EXPECT_FALSE(english.empty()) << p.name << " has no words in art/*/descriptions.en.txt";
+        bool englishEnded = english.ends_with(".") || english.ends_with("!") || english.ends_with("?") || english.ends_with("\"");
+        EXPECT_TRUE(english.empty() || englishEnded) << p.name << ", English words that stop short: " << english;
     }
     for (const char* dir : {"shell", "screen", "parser", "world"})
         for (const auto& e : fs::recursive_directory_iterator(fs::path(BORIVEL_SOURCE_DIR) / dir)) {

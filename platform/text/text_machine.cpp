@@ -14,23 +14,55 @@ const char* const ColourOf[] = {"", "\033[36m", "\033[35m", "\033[1m"};  // plai
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-std::string exitsLine(std::string_view letters) {
-    std::string line = "Sorties : ";
+// The front end's own lines, in French and in English.
+struct Lines {
+    const char* exits;
+    const char* directions[4];  // N, S, E, O
+    const char* noExit;
+    const char* objectLost;
+    const char* object;
+    const char* saved;   // followed by the slot and a full stop
+    const char* loaded;  // followed by the slot and a full stop
+    const char* undone;
+    const char* resumed;
+    const char* whatNow;
+    const char* yesNo;
+    const char* enter;
+    const char* choice;
+    const char* key;
+};
+
+constexpr Lines french = {"Sorties : ", {"nord", "sud", "est", "ouest"}, "aucune", "Objet perdu : ", "Objet : ",
+                          "Partie sauvée dans la case ", "Partie chargée : ", "Dernière commande annulée.",
+                          "Partie reprise.", "Et maintenant ? ", "(O/N) ", "(Entrée) ", "(Votre choix) ",
+                          "(Une touche) "};
+constexpr Lines english = {"Exits: ", {"north", "south", "east", "west"}, "none", "Object lost: ", "Object: ",
+                           "Game saved in slot ", "Game loaded: ", "Last command undone.", "Game resumed.",
+                           "What now ? ", "(Y/N) ", "(Enter) ", "(Your choice) ", "(A key) "};
+
+std::string exitsLine(const Lines& lines, std::string_view letters) {
+    std::string line = lines.exits;
     bool first = true;
     for (char c : letters) {
-        const char* word = c == 'N' ? "nord" : c == 'S' ? "sud" : c == 'E' ? "est" : c == 'O' ? "ouest" : nullptr;
-        if (!word) continue;
+        const int at = c == 'N' ? 0 : c == 'S' ? 1 : c == 'E' ? 2 : c == 'O' ? 3 : -1;
+        if (at < 0) continue;
         if (!first) line += ", ";
-        line += word;
+        line += lines.directions[at];
         first = false;
     }
-    return first ? line + "aucune" : line;
+    return first ? line + lines.noExit : line;
 }
 
 }  // namespace
 
 TextMachine::TextMachine(std::unique_ptr<KeySource> keys, std::istream& in, std::ostream& out, Settings settings)
     : Machine(std::move(keys), settings.realClock), in_(in), out_(out), settings_(settings) {}
+
+namespace {
+const Lines& linesOf(bool inEnglish) { return inEnglish ? english : french; }
+// A picture's words in the game's language (French when it has no English).
+const char* wordsOf(const PictureWords& p, bool inEnglish) { return inEnglish && *p.english ? p.english : p.words; }
+}  // namespace
 
 // Colour codes only when asked for, and the settings give them only to a
 // terminal; a prompt stays on its line, for the answer to follow it.
@@ -55,22 +87,25 @@ void TextMachine::sayExitsIfDue() {
     exitsDue_ = false;
     if (!exitsToldInRoom_ || exits_ != exitsSaid_) {
         exitsSaid_ = exits_;
-        say(exitsLine(exits_));
+        say(exitsLine(linesOf(settings_.english), exits_));
     }
     exitsToldInRoom_ = true;
 }
 
 void TextMachine::hearPicture(std::string_view event) {
+    const Lines& lines = linesOf(settings_.english);
     Scene::Change change = scene_.hear(event);
     if (change.wiped)
         for (const ShownPicture& p : change.gone)
-            if (p.inPanel() && *p.picture->words) say(std::string("Objet perdu : ") + p.picture->words, Tone::Object);
+            if (p.inPanel() && *p.picture->words)
+                say(std::string(lines.objectLost) + wordsOf(*p.picture, settings_.english), Tone::Object);
     for (const ShownPicture& p : change.added) {
         if (!*p.picture->words) continue;
+        const char* words = wordsOf(*p.picture, settings_.english);
         if (p.inPanel()) {
-            if (!change.again) say(std::string("Objet : ") + p.picture->words, Tone::Object);
+            if (!change.again) say(std::string(lines.object) + words, Tone::Object);
         } else if (!change.again || entering_) {
-            say(p.picture->words, Tone::Picture);
+            say(words, Tone::Picture);
         }
     }
 }
@@ -103,10 +138,11 @@ void TextMachine::gameEvent(std::string_view event) {
     } else if (event.starts_with("M|")) {
         scene_.hear(event);
         // The menu closes on the screen without a word; here it says what it did.
-        if (rest.starts_with("saved ")) say("Partie sauvée dans la case " + std::string(rest.substr(6)) + ".");
-        else if (rest.starts_with("loaded ")) say("Partie chargée : " + std::string(rest.substr(7)) + ".");
-        else if (rest == "undone") say("Dernière commande annulée.");
-        else if (rest == "resumed") say("Partie reprise.");
+        const Lines& lines = linesOf(settings_.english);
+        if (rest.starts_with("saved ")) say(lines.saved + std::string(rest.substr(6)) + ".");
+        else if (rest.starts_with("loaded ")) say(lines.loaded + std::string(rest.substr(7)) + ".");
+        else if (rest == "undone") say(lines.undone);
+        else if (rest == "resumed") say(lines.resumed);
     } else if (event.starts_with("C|")) {
         if (!console_.empty() && !blank(console_)) say(cp437ToUtf8(console_));
         console_ = rest;
@@ -121,15 +157,17 @@ void TextMachine::setTextMode(bool on) {
 // Each kind of read has its prompt; the compass comes first if it is due.
 void TextMachine::promptForRead() {
     sayExitsIfDue();
+    const Lines& lines = linesOf(settings_.english);
     if (read_ == Read::Console) {
         prompt(cp437ToUtf8(console_));
         console_.clear();
     } else if (read_ == Read::Line) {
-        prompt("Et maintenant ? ");
-    } else if (sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos) {
-        prompt("(O/N) ");  // a question said so, whichever way its key is read
+        prompt(lines.whatNow);
+    } else if (sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos ||
+               sinceRead_.find("(Y/N)") != std::string::npos || sinceRead_.find(" Y or N") != std::string::npos) {
+        prompt(lines.yesNo);  // a question said so, whichever way its key is read
     } else {
-        prompt(read_ == Read::Wait ? "(Entrée) " : read_ == Read::Answer ? "(Votre choix) " : "(Une touche) ");
+        prompt(read_ == Read::Wait ? lines.enter : read_ == Read::Answer ? lines.choice : lines.key);
     }
     sinceRead_.clear();
 }
@@ -180,6 +218,7 @@ std::unique_ptr<Machine> makeTextFrontEnd(FrontEndRequest& request, std::string&
     for (const std::string& a : request.args)
         if (a == "--color") settings.colour = isatty(STDOUT_FILENO) != 0;
     settings.echo = isatty(STDIN_FILENO) == 0;
+    settings.english = request.english;
     return std::make_unique<TextMachine>(std::move(request.keys), std::cin, std::cout, settings);
 }
 

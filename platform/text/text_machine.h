@@ -23,6 +23,7 @@ public:
         bool realClock = false;
         bool colour = false;  // colour codes (only worth it on a terminal)
         bool echo = false;    // write each line read after its prompt (input not a terminal)
+        bool english = false; // the front end's own lines and the pictures' words in English
     };
     TextMachine(std::unique_ptr<KeySource> keys, std::istream& in, std::ostream& out, Settings settings);
 
