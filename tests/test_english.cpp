@@ -48,10 +48,11 @@ bool isCommand(const std::string& literal, const std::set<std::string>& words) {
     std::string word;
     bool any = false;
     while (in >> word) {
-        if (!words.count(word)) return false;
+        // A star stands for any noun in a room's rows of commands.
+        if (!words.count(word) && word != "*") return false;
         any = true;
     }
-    return any && literal.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789:;- ") == std::string::npos;
+    return any && literal.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789:;-* ") == std::string::npos;
 }
 
 // What is not printed, though it looks like a text: the save file's magic
