@@ -16,6 +16,9 @@
 #include "core/transcript.h"
 #include "parser/english.h"
 #include "shell/english.h"
+#include "shell/language_setting.h"
+#include "screen/menu.h"
+#include "core/language.h"
 #include "shell/saves.h"
 #include "world/regions.h"
 #include "world/room.h"
@@ -99,9 +102,21 @@ void addEnglishTexts() {
         addTranslations(table);
 }
 
+// The choice offered in both languages before the first title screen; the
+// window keeps it for the next start.
+void chooseLanguage() {
+    drawQuestionScreen({"FRANCAIS OU ENGLISH ?", "", "F : EN FRANCAIS", "E : IN ENGLISH"});
+    const bool english = readKeyUpper() == 'E';
+    clearScreen();
+    setGameLanguage(english ? Language::English : Language::French);
+    platform::machine().languageChosen(english);
+    languageSetting::write(english ? "en" : "fr");
+}
+
 void playGame(const GameStart& start) {
     addEnglishTexts();
     startGraphics();
+    if (start.askLanguage) chooseLanguage();
     bool resumed = false;
     if (start.from) {
         saves::restore(*start.from);

@@ -18,6 +18,7 @@
 #include "platform/random.h"
 #include "platform/stop.h"
 #include "shell/game.h"
+#include "shell/language_setting.h"
 #include "shell/options.h"
 #include "shell/run_files.h"
 #include "shell/saves.h"
@@ -79,7 +80,6 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
     refuseSharedFiles(options);
     if (!options.usage.empty()) usageFailure(options.usage);
     keyWaitMarker = !options.noMarker;
-    setGameLanguage(options.lang == "en" ? Language::English : Language::French);
     transcriptTried = true;
     checkOutputs(options);
 
@@ -110,6 +110,15 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
             throw GameExit{2, "error 2", "borivel: no picture folder found (c0100.cds); searched: " + searched};
     }
     platform::setDataFolder(options.data == "." ? "" : options.data);
+
+    // The window played by hand keeps the player's language for the next
+    // start, and asks it when none was ever chosen; with --keys, --headless
+    // or --text the game is French unless --lang says otherwise.
+    std::string language = options.lang;
+    const bool byHand = !frontEnd.option && !options.keysGiven && !frontEnd.keysFromStandardInput;
+    if (byHand && language.empty()) language = languageSetting::read();
+    else if (byHand) languageSetting::write(language);
+    setGameLanguage(language == "en" ? Language::English : Language::French);
 
     platform::FrontEndRequest request;
     request.keys = std::move(keys);
@@ -144,6 +153,7 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
     if (!options.load.empty()) loaded = loadFromCommandLine(options.load);
     start.from = loaded ? &*loaded : nullptr;
     start.offerResume = !saves::folder().empty() && !loaded && options.startState.empty();
+    start.askLanguage = byHand && language.empty() && !loaded && options.startState.empty();
     saves::install();
     playGame(start);
 }

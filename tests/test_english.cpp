@@ -2,6 +2,7 @@
 // every English line fits the screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -16,6 +17,7 @@
 #include "parser/vocabulary.h"
 #include "screen/picture.h"
 #include "shell/english.h"
+#include "shell/language_setting.h"
 #include "tests/harness.h"
 #include "world/town/town.h"
 
@@ -344,4 +346,17 @@ TEST(English, EveryEnglishPictureHasItsSource) {
         }
     }
     EXPECT_GE(english, 18);
+}
+
+// The window keeps the language chosen under $XDG_CONFIG_HOME/borivel.
+TEST(English, TheLanguageSettingIsKept) {
+    const std::string folder = freshFolder("config");
+    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    EXPECT_EQ(languageSetting::read(), "");
+    languageSetting::write("en");
+    EXPECT_EQ(languageSetting::file(), folder + "/borivel/language");
+    EXPECT_EQ(languageSetting::read(), "en");
+    languageSetting::write("fr");
+    EXPECT_EQ(languageSetting::read(), "fr");
+    ::unsetenv("XDG_CONFIG_HOME");
 }

@@ -27,6 +27,7 @@ public:
     TextMachine(std::unique_ptr<KeySource> keys, std::istream& in, std::ostream& out, Settings settings);
 
     void setTextMode(bool on) override;
+    void languageChosen(bool english) override { settings_.english = english; }
 
 protected:
     void gameEvent(const GameEvent& event) override;
