@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "parser/dos_prompt.h"
 #include "platform/files.h"
@@ -115,7 +116,8 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
     // start, and asks it when none was ever chosen; with --keys, --headless
     // or --text the game is French unless --lang says otherwise.
     std::string language = options.lang;
-    const bool byHand = !frontEnd.option && !options.keysGiven && !frontEnd.keysFromStandardInput;
+    // (The browser page keeps its own choice and passes --lang.)
+    const bool byHand = std::string_view(frontEnd.name) == "window" && !options.keysGiven;
     if (byHand && language.empty()) language = languageSetting::read();
     else if (byHand) languageSetting::write(language);
     setGameLanguage(language == "en" ? Language::English : Language::French);
