@@ -23,13 +23,13 @@ def read(path):
         return f.read()
 
 
-def native_run(keys_path, seed, workdir):
+def native_run(keys_path, seed, workdir, more=()):
     """The native headless game on the same keys: its transcript lines and
     its last screen as RGBA."""
     transcript = os.path.join(workdir, "native.txt")
     shot = os.path.join(workdir, "native.png")
     subprocess.run([ARGS.native, "--headless", "--data", ARGS.data, "--keys", keys_path, "--seed", str(seed),
-                    "--transcript", transcript, "--screenshot", shot],
+                    "--transcript", transcript, "--screenshot", shot, *more],
                    check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return read(transcript).rstrip("\n").split("\n"), browser.read_png(shot)
 
@@ -87,6 +87,24 @@ class Page(unittest.TestCase):
         self.assertAlmostEqual(width / height, 4 / 3, delta=0.01)
         self.assertTrue(width == room_width or abs(height - room_height) <= 1, shown)
         self.assertEqual(shown[5:], ["rgb(0, 0, 0)", True])
+
+    def test_the_winning_game_in_english(self):
+        # ?lang=en reaches the game: the page plays the English game as the
+        # native one does, and offers the other language beside its buttons.
+        keys = os.path.join(SOURCE, "tests", "keys", "en", "win.keys")
+        native, _ = native_run(keys, 3, self.work, ("--lang", "en"))
+        page = self.browser
+        page.open(self.server.url("?seed=3&clock=virtual&lang=en"))
+        for _, events in browser.key_events(read(keys)):
+            page.type_keys(events)
+        ended(page)
+        self.assertSameTranscript(page.transcript(), native)
+        self.assertIn("END|won|", native[-1])
+        links = page.eval("[...document.querySelectorAll('#language a')].map(a => [a.textContent, a.getAttribute('aria-current')])")
+        self.assertEqual(links, [["Français", None], ["English", "true"]])
+        # The page keeps the choice for the next visit: the other tests' visits are French.
+        self.assertEqual(page.eval("localStorage.getItem('borivel-lang')"), "en")
+        page.eval("localStorage.removeItem('borivel-lang')")
 
     def test_the_winning_game_and_the_fake_prompt(self):
         keys = os.path.join(SOURCE, "tests", "keys", "win.keys")

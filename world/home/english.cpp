@@ -33,7 +33,7 @@ constexpr Translation texts[] = {
     {"TRISTE NOUVELLE...",
      "SAD NEWS..."},
     {"DETOURNER LA DIFFICULTE...",
-     "GET ROUND THE DIFFICULTY..."},
+     "TURN THE PROBLEM OVER..."},
     {"AH CA...",
      "AH THAT..."},
     {"ANNEXE, QUELLE ANNEXE ?",
