@@ -5,6 +5,13 @@
 namespace {
 
 constexpr Translation texts[] = {
+    // the choice of the language, asked in both
+    {"FRANCAIS OU ENGLISH ?",
+     "FRANCAIS OU ENGLISH ?"},
+    {"F : EN FRANCAIS",
+     "F : EN FRANCAIS"},
+    {"E : IN ENGLISH",
+     "E : IN ENGLISH"},
     // core/save/file
     {"CETTE SAUVEGARDE N'EXISTE PAS...",
      "THIS SAVE DOES NOT EXIST..."},

@@ -66,18 +66,22 @@ const std::set<std::string> notShown = {"BORIVEL SAVE ", "HOME"};
 std::vector<std::pair<std::string, std::string>> sourceTexts() {
     static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
     static const std::regex picture("[cpiCPI][0-9]{3,4}");
-    static const std::regex compass("[NSEO]+");
+    static const std::regex compass("[NSEOW]+");
     const std::set<std::string> words = vocabularyWords();
     std::vector<fs::path> files;
     const fs::path root = BORIVEL_SOURCE_DIR;
-    for (const auto& e : fs::recursive_directory_iterator(root / "world"))
-        if (e.path().extension() == ".cpp") files.push_back(e.path());
-    for (const char* name : {"parser/replies.cpp", "parser/words.cpp", "parser/vocabulary.cpp",
-                             "shell/saves.cpp", "core/save_file.cpp"})
-        files.push_back(root / name);
+    for (const char* layer : {"world", "parser", "shell", "screen", "core"})
+        for (const auto& e : fs::recursive_directory_iterator(root / layer))
+            if (e.path().extension() == ".cpp") files.push_back(e.path());
     std::vector<std::pair<std::string, std::string>> texts;
     for (const fs::path& file : files) {
-        if (file.filename() == "english.cpp") continue;
+        // The tables of English and of English words; the fake DOS prompt,
+        // which speaks the machine's language.
+        const std::string leaf = file.filename().string();
+        // The command line's own words are English already.
+        if (leaf == "english.cpp" || leaf == "english_words.cpp" || leaf == "dos_prompt.cpp" || leaf == "options.cpp" ||
+            leaf == "main.cpp")
+            continue;
         std::string source = std::regex_replace(readSource(file), std::regex("//[^\n]*"), "");
         for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) {
             std::string text = std::regex_replace((*it)[1].str(), std::regex(R"(\\")"), "\"");
