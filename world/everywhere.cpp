@@ -293,10 +293,11 @@ void understandTypedLine() {
     }
 }
 
-void readCommand() {
+Command readCommand() {
     typedLine.clear();
     if (reachedPrompt) reachedPrompt();
     lineEditor(!riddleWaiting());
     if (leftPrompt) leftPrompt();
     understandTypedLine();
+    return heardCommand();
 }

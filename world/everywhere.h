@@ -4,11 +4,11 @@
 // same everywhere (Q among them opens the fake DOS prompt).
 #pragma once
 #include "core/state.h"
+#include "parser/command.h"
 
 // The command read of every room: the prompt, the line, and everything that
-// the line does before the room hears it. The room answers what is left
-// in commandText.
-void readCommand();
+// the line does before the room hears it. The room answers what is left.
+Command readCommand();
 // The same for a line already in typedLine.
 void understandTypedLine();
 

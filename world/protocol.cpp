@@ -26,17 +26,17 @@ bool tryFlavours(std::span<const Flavour> rows) {
 namespace {
 
 // A row's text: the command's own, or "VERB *" for the verb with any noun.
-bool calls(std::string_view when) {
-    if (when.ends_with(" *")) return verbWord == when.substr(0, when.size() - 2);
-    return commandText == when;
+bool calls(std::string_view when, const Command& command) {
+    if (when.ends_with(" *")) return command.verb == when.substr(0, when.size() - 2);
+    return command.text == when;
 }
 
 }  // namespace
 
-bool answer(std::span<const Answer> rows) {
+bool answer(std::span<const Answer> rows, const Command& command) {
     for (const Answer& row : rows)
         for (const char* when : row.when)
-            if (when && calls(when)) {
+            if (when && calls(when, command)) {
                 row.run();
                 return true;
             }
@@ -96,11 +96,11 @@ void runRoom(const RoomDescription& room) {
     if (!resumingAtPrompt()) enterRoom(room);
     while (currentRoom == room.place && !gameOver) {
         if (room.hintEachCommand) room.chooseHint();
-        readCommand();
+        const Command command = readCommand();
         if (commandText.empty() || gameOver) continue;
         if (tryExits(room.exits)) continue;
         if (room.flavoursFirst && tryFlavours(room.flavours)) continue;
-        if (room.commands && room.commands()) continue;
+        if (room.commands && room.commands(command)) continue;
         if (!room.flavoursFirst && tryFlavours(room.flavours)) continue;
         replyUnknown();
     }

@@ -39,7 +39,7 @@ struct Answer {
     void (*run)();
 };
 // Runs the first row that the command calls; false when none does.
-bool answer(std::span<const Answer> rows);
+bool answer(std::span<const Answer> rows, const Command& command);
 
 // The end screens. The room that sends the player to one stores its two
 // lines first: dieWith for death, jailWith for prison, fallWith for the fall
@@ -84,7 +84,7 @@ struct RoomDescription {
     // The room's own entry state (flags reset on entry, previousRoom).
     void (*entered)() = nullptr;
     // The room's own commands, after the moves: true when one answered.
-    bool (*commands)() = nullptr;
+    bool (*commands)(const Command& command) = nullptr;
     // Fixed answers, after its commands (before them when flavoursFirst).
     std::span<const Flavour> flavours = {};
     bool flavoursFirst = false;

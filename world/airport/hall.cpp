@@ -160,7 +160,7 @@ bool tryPhotos() {
     return true;
 }
 
-bool hallCommand() {
+bool hallCommand(const Command& command) {
     static constexpr Answer answers[] = {
         {{"OUVRIR PORTE", "OUVRIR CABINE"}, [] { openBooth(); }},
         {{"ENTRER CABINE"}, [] { enterBooth(); }},
@@ -185,7 +185,7 @@ bool hallCommand() {
         {{"VOIR CABINE"}, [] { printLine(1, boothOccupied ? "ELLE EST OCCUPEE..." : "VOUS N'EN AVEZ JAMAIS VUE ?"); }},
         {{"VOIR STAND"}, [] { printLine(1, corpseInStand ? "IL Y A QUELQU'UN..." : "IL EST LIBRE..."); }},
     };
-    if (answer(answers)) return true;
+    if (answer(answers, command)) return true;
     return tryFlagFlavours(corpseLooks, corpseInStand) || tryFlagFlavours(curtainLooks, standClosed) ||
            tryFlavours(hallFlavours) || tryPhotos();
 }

@@ -54,7 +54,7 @@ bool takeFromChest(const char* closedReply, bool carried, Item item, const char*
     return true;
 }
 
-bool chestCommand() {
+bool chestCommand(const Command& command) {
     static constexpr Answer answers[] = {
         {{"OUVRIR COFFRE"}, [] {
             if (madmanGone) {
@@ -99,7 +99,7 @@ bool chestCommand() {
             }
         }},
     };
-    return answer(answers);
+    return answer(answers, command);
 }
 
 bool madmanCommand() {
@@ -132,7 +132,7 @@ bool madmanCommand() {
     return false;
 }
 
-bool wardrobeCommand() {
+bool wardrobeCommand(const Command& command) {
     static constexpr Answer answers2[] = {
         {{"OUVRIR ARMOIRE"}, [] {
             if (wardrobeOpen) {
@@ -155,7 +155,7 @@ bool wardrobeCommand() {
             }
         }},
     };
-    if (answer(answers2)) return true;
+    if (answer(answers2, command)) return true;
     // ENFILER is what one says of a jacket: it puts it on as METTRE does.
     static constexpr Answer answers3[] = {
         {{"METTRE MANTEAU", "ENFILER MANTEAU"}, [] {
@@ -174,7 +174,7 @@ bool wardrobeCommand() {
                                       : "A TRAVERS LA PORTE ? ESSAYEZ DE L'OUVRIR");
         }},
     };
-    return answer(answers3);
+    return answer(answers3, command);
 }
 
 // Looks at the jacket: one answer while the player wears it, another before.
@@ -199,7 +199,7 @@ bool tryJacketLooks() {
     return tryCommand("TOURNER MANTEAU", "RETOURNER SA VESTE ? DANS UN ASILE ?");
 }
 
-bool uncleRoomCommand() {
+bool uncleRoomCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"VOIR LIT", "UN LIT DE FER, DUR COMME UN CHATIMENT"},
         {"PRENDRE OREILLER", "IL SENT LE TABAC ET LE VIEUX FOU..."},
@@ -208,7 +208,7 @@ bool uncleRoomCommand() {
         // The funnel on the bed is the madmen's hat: a nudge for the player.
         {"VOIR ENTONNOIR", "UN BEAU CHAPEAU POUR UN FOU..."},
     };
-    if (madmanCommand() || wardrobeCommand() || chestCommand()) return true;
+    if (madmanCommand() || wardrobeCommand(command) || chestCommand(command)) return true;
     // The bed is where the madmen's hat lies, while it is there.
     if (!hasFunnel && tryCommand("VOIR LIT", "UN LIT DE FER, DUR COMME UN CHATIMENT", "UN ENTONNOIR TRAINE DESSUS..."))
         return true;

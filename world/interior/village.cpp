@@ -230,8 +230,8 @@ const RoomDescription village{
     .exits = villageExits,
     .greeting1 = "VOUS ETES DANS LE VILLAGE BAKILI...",
     .hint = "TAMANGO VOUS REGARDE...",
-    .commands = [] {
-        if (commandText != "SALUER TAMANGO") return false;
+    .commands = [](const Command& command) {
+        if (command.text != "SALUER TAMANGO") return false;
         printLine(1, "DEVANT CETTE MARQUE DE RESPECT");
         printLine(2, "ON VOUS INDIQUE LA CASE DE MUSONDA...");
         waitKey();
@@ -257,7 +257,7 @@ const RoomDescription musondaHut{
     .chooseHint = [] {
         hintText = phialsGone ? "HELAS LES FIOLES ONT DISPARU..." : "RESPIREZ, GOUTEZ OU LAISSEZ TOMBER...";
     },
-    .commands = [] {
+    .commands = [](const Command& command) {
         static constexpr Answer answers[] = {
             {{"QUITTER CASE"}, [] { leaveHut(); }},
             {{"VOIR FIOLE", "PRENDRE FIOLE"}, [] {
@@ -270,7 +270,7 @@ const RoomDescription musondaHut{
             }},
             {{"SENTIR FIOLE", "BOIRE FIOLE", "CASSER FIOLE"}, [] { printLine(1, "PRECISEZ SON NUMERO D'ORDRE..."); }},
         };
-        if (answer(answers)) return true;
+        if (answer(answers, command)) return true;
         return phialCommand();
     },
     .flavours = hutRows,

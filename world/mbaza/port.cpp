@@ -135,14 +135,14 @@ const RoomDescription mbazaPort{
     .exits = portExits,
     .greeting1 = "VOUS ETES AU PORT DE MBAZA...",
     .hint = "AVEZ-VOUS UN BATEAU EN ETAT DE MARCHE ?",
-    .commands = [] {
+    .commands = [](const Command& command) {
         if (tryFlavours(quayRows)) return true;
-        static constexpr Answer answers[] = {
-            {{"VOIR BATEAU"}, [] { printLine(1, boatAtPort ? "TARTEMPION II..." : "PAS DE BATEAU..."); }},
-        };
-        if (answer(answers)) return true;
+        if (command.text == "VOIR BATEAU") {
+            printLine(1, boatAtPort ? "TARTEMPION II..." : "PAS DE BATEAU...");
+            return true;
+        }
         if (tryFlavours(barrelRows) || tryBoatCommands(portBoat)) return true;
-        if (nounWord != "N") return false;
+        if (command.noun != "N") return false;
         sailNorth();
         return true;
     },
