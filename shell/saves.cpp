@@ -19,6 +19,7 @@
 #include "core/resume.h"
 #include "core/state.h"
 #include "core/transcript.h"
+#include "platform/files.h"
 #include "platform/machine.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
@@ -88,37 +89,8 @@ bool makeFolder(const std::string& path) {
 // whenever the game is stopped, the slot holds the old save or the new one.
 std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string& bytes) {
     if (!makeFolder(saveFolder)) return refusal(K::WriteFailed, saveFolder + ": " + std::strerror(errno));
-    std::string temporary = path + ".new" + std::to_string(getpid());
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return refusal(K::WriteFailed, temporary + ": " + std::strerror(errno));
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<std::size_t>(n);
-    }
-    int error = errno;
-    ok = ok && fsync(fd) == 0;
-    if (!ok) error = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        unlink(temporary.c_str());
-        return refusal(K::WriteFailed, path + ": " + std::strerror(error));
-    }
-    int dir = open(saveFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    std::string why = platform::writeReplacing(path, bytes, 0600);
+    if (!why.empty()) return refusal(K::WriteFailed, path + ": " + why);
     return std::nullopt;
 }
 
