@@ -1,5 +1,6 @@
 // What every room routine uses: the game state, the screen, the command read,
-// and the two helpers with which rooms answer commands and move the player.
+// and the room protocol: a room's description, its exits, its flavour rows
+// and the rows of its own commands, and the one loop that plays them.
 #pragma once
 #include <cstddef>
 #include <span>
