@@ -23,7 +23,12 @@ bool open(const std::string& path) {
 
 bool enabled() { return file != nullptr; }
 
+bool onlyNotes = false;
+
+void notesOnly(bool on) { onlyNotes = on; }
+
 void line(std::string_view text) {
+    if (onlyNotes) return note(text);
     platform::machine().gameEvent(text);
     if (!file) return;
     std::string out = platform::cp437ToUtf8(std::string(text));

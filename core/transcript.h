@@ -13,6 +13,8 @@ void line(std::string_view text);
 // An event that the transcript file does not keep (the compass changed, an
 // object came into the panel...): only the machine hears of it.
 void note(std::string_view text);
+// While on, line() only notes: what is told again is no new event.
+void notesOnly(bool on);
 // False when the last bytes could not be written.
 bool close();
 }  // namespace transcript

@@ -44,6 +44,8 @@ std::deque<Snapshot> history;
 // True from the moment a prompt's point is taken until its line is entered.
 bool atPrompt = false;
 std::optional<Snapshot> pending;
+// What the message line says once the pending snapshot is back.
+std::string pendingReply;
 bool autosaveWarned = false;
 
 bool placeExists(int room) { return static_cast<bool>(roomRoutine(room)); }
@@ -238,6 +240,7 @@ void gameMenu(MenuFrom /*from*/) {
                     reply = why->reply;
                 } else {
                     transcript::line("M|saved " + std::to_string(slot));
+                    reply = "PARTIE SAUVEE AU NUMERO " + std::to_string(slot) + "...";
                 }
                 break;
             }
@@ -254,6 +257,7 @@ void gameMenu(MenuFrom /*from*/) {
                 transcript::line("M|loaded " + std::to_string(slot));
                 history.clear();
                 pending = std::move(loaded);
+                pendingReply = "PARTIE DU NUMERO " + std::to_string(slot) + " CHARGEE...";
                 outcome = Outcome::Restore;
                 break;
             }
@@ -261,6 +265,7 @@ void gameMenu(MenuFrom /*from*/) {
                 open = false;
                 if ((pending = takeUndoTarget())) {
                     transcript::line("M|undone");
+                    pendingReply = "DERNIERE COMMANDE ANNULEE...";
                     outcome = Outcome::Restore;
                 } else {
                     reply = "RIEN A ANNULER...";
@@ -347,12 +352,16 @@ void restore(const Snapshot& snapshot, bool keepHistory) {
     messageAreaShown = true;
     atPrompt = false;
     resumeAtPrompt = true;
+    retellScreen();
 }
 
 void restorePending() {
     if (!pending) return;
     restore(*pending, true);
     pending.reset();
+    // The menu says what it did, on the screen it came back to.
+    if (!pendingReply.empty()) printLine(1, pendingReply);
+    pendingReply.clear();
 }
 
 void forgetHistory() {

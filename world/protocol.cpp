@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "core/resume.h"
+#include "core/transcript.h"
+#include "platform/surface.h"
 #include "world/regions.h"
 #include "world/room.h"
 
@@ -95,6 +97,32 @@ std::span<const RoomEntry> roomTable() {
         return rows;
     }();
     return table;
+}
+
+void retellScreen() {
+    auto& screen = platform::screen();
+    const std::string state = gameStateJson();
+    const std::vector<std::uint8_t> pixels = screen.getImage(0, 0, screen.maxX(), screen.maxY());
+    const int colour = screen.colour(), x = screen.x(), y = screen.y();
+    struct Quiet {
+        Quiet() { transcript::notesOnly(true); }
+        ~Quiet() { transcript::notesOnly(false); }
+    };
+    {
+    Quiet quiet;
+    if (const RoomDescription* room = roomRoutine(currentRoom).description()) {
+        if (room->background) showPicture(room->background, PictureX, PictureY);
+        // Overlays may settle the state as they draw (a tank used up on
+        // arrival): the state is put back below.
+        if (room->overlays) room->overlays();
+    }
+    redrawPanel();
+    }
+    screen.putImage(0, 0, pixels.data(), pixels.size());
+    screen.setColour(colour);
+    screen.moveTo(x, y);
+    loadGameStateJson(state);
+    transcript::note("X|" + std::string(exitLetters));
 }
 
 RoomRoutine roomRoutine(int number) {

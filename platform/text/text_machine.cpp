@@ -62,6 +62,7 @@ void TextMachine::sayExitsIfDue() {
 
 void TextMachine::hearPicture(std::string_view event) {
     Scene::Change change = scene_.hear(event);
+    if (retell_) return;  // told whole at the prompt
     if (change.wiped)
         for (const ShownPicture& p : change.gone)
             if (p.inPanel() && *p.picture->words) say(std::string("Objet perdu : ") + p.picture->words, Tone::Object);
@@ -100,30 +101,74 @@ void TextMachine::gameEvent(std::string_view event) {
             text = bar == std::string_view::npos ? std::string_view() : text.substr(bar + 1);
         }
         if (!blank(text)) say(cp437ToUtf8(std::string(text)));
+        // A list of questions that the game explains by its keys (the
+        // luggage search): the words say which line answers what.
+        if (text.starts_with("N = ") && sinceRead_.find("O = ") != std::string::npos)
+            say("(À chaque objet, une ligne : O pour le garder, N pour le jeter ; puis, à (Entrée), une ligne vide.)");
     } else if (event.starts_with("M|")) {
         scene_.hear(event);
-        // The menu closes on the screen without a word; here it says what it did.
-        if (rest.starts_with("saved ")) say("Partie sauvée dans la case " + std::string(rest.substr(6)) + ".");
-        else if (rest.starts_with("loaded ")) say("Partie chargée : " + std::string(rest.substr(7)) + ".");
-        else if (rest == "undone") say("Dernière commande annulée.");
-        else if (rest == "resumed") say("Partie reprise.");
+        // The menu's save, load and undo say so on the message line; a resume
+        // has no line of its own.
+        if (rest == "resumed") say("Partie reprise.");
+        if (rest == "undone" || rest == "resumed" || rest.starts_with("loaded")) retell_ = true;
     } else if (event.starts_with("C|")) {
-        if (!console_.empty() && !blank(console_)) say(cp437ToUtf8(console_));
-        console_ = rest;
+        console_.emplace_back(rest);
     }
 }
 
 void TextMachine::setTextMode(bool on) {
     Machine::setTextMode(on);
-    console_.clear();  // the console's last prompt goes with it
+    // What the console wrote after its last line read goes with it: the
+    // answer to the passphrase is never seen.
+    console_.clear();
+    // Back from the fake prompt: the game's screen is as it was left.
+    if (!on) retell_ = true;
+}
+
+// The objects of the panel, one a line.
+void TextMachine::sayCarried() {
+    std::vector<std::string> carried;
+    for (const ShownPicture& p : scene_.shown())
+        if (p.inPanel() && *p.picture->words) carried.push_back(p.picture->words);
+    if (carried.empty()) return say("Vous ne portez rien.", Tone::Object);
+    say("Vous portez :", Tone::Object);
+    for (const std::string& object : carried) say("  " + object, Tone::Object);
+}
+
+// What a seeing player has before him: the picture, the exits, the panel.
+void TextMachine::sayRoom() {
+    std::string words = scene_.describe();
+    if (!words.empty()) say(words, Tone::Picture);
+    exitsSaid_ = exits_;
+    exitsDue_ = false;
+    say(exitsLine(exits_));
+    sayCarried();
+}
+
+// The front end's own lines, never a game command (the editor refuses
+// both characters): + says what is carried, = says the room again.
+bool TextMachine::ownLine(const std::string& line) {
+    if (read_ == Read::Console || line.empty() || (line[0] != '+' && line[0] != '=')) return false;
+    if (line[0] == '+') sayCarried();
+    else sayRoom();
+    return true;
 }
 
 // Each kind of read has its prompt; the compass comes first if it is due.
 void TextMachine::promptForRead() {
+    if (retell_ && read_ == Read::Line) {
+        retell_ = false;
+        sayRoom();
+    }
     sayExitsIfDue();
     if (read_ == Read::Console) {
-        prompt(cp437ToUtf8(console_));
+        // The console's writes since the last line, its prompt last.
+        std::string last = console_.empty() ? std::string() : console_.back();
+        if (!console_.empty()) console_.pop_back();
+        for (const std::string& written : console_)
+            if (!blank(written)) say(cp437ToUtf8(written));
         console_.clear();
+        prompt(cp437ToUtf8(last));
     } else if (read_ == Read::Line) {
         prompt("Et maintenant ? ");
     } else if (sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos) {
@@ -138,17 +183,26 @@ void TextMachine::promptForRead() {
 // whole and then Enter, any other read its first key (Enter for an empty
 // line); a line that begins with * is Escape, the menu's key.
 void TextMachine::takeLine() {
-    promptForRead();
     std::string line;
-    if (!std::getline(in_, line)) {
-        if (midLine_) out_ << '\n' << std::flush;
+    do {
+        promptForRead();
+        if (!std::getline(in_, line)) {
+            if (midLine_) out_ << '\n' << std::flush;
+            midLine_ = false;
+            throw WindowClosed{};
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A terminal echoes what is typed; any other input is echoed here.
+        if (settings_.echo) out_ << line << '\n' << std::flush;
         midLine_ = false;
-        throw WindowClosed{};
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    // A terminal echoes what is typed; any other input is echoed here.
-    if (settings_.echo) out_ << line << '\n' << std::flush;
-    midLine_ = false;
+    } while (ownLine(line));
+    // A line is never lost without a word: at a pause it only gives the rest
+    // of the text, and a question takes its first letter.
+    bool command = roomStarted_ && !line.empty() && line[0] != '*';
+    if (command && read_ == Read::Wait)
+        say("(La ligne « " + line.substr(0, 40) + " » n'a servi qu'à continuer : après (Entrée), une ligne vide suffit.)");
+    else if (command && read_ != Read::Line && read_ != Read::Console && line.size() > 1)
+        say("(Seule la première lettre compte ici : " + line.substr(0, 1) + ".)");
     std::string bytes = utf8ToCp437(line);
     if (!bytes.empty() && bytes[0] == '*') {
         typed_.push_back(27);
