@@ -184,7 +184,8 @@ bool hallCommand() {
         // The police are in the hall itself: they are called, not dialled.
         printLine(1, nounWord == "POLICE" ? "APPELEZ-LA DONC, ELLE N'EST PAS LOIN..."
                                           : "LA CABINE EST JUSTE DEVANT VOUS...");
-    } else if (commandText == "ACHETER TICKET") {
+    } else if (commandText == "ACHETER TICKET" || (verbWord == "ACHETER" && nounWord.empty())) {
+        // ACHETER BILLET (no word of the game) is what the counter is for.
         orderTicket();
     } else if (commandText == "KATUMBOLO MBAZAGUNGU") {
         buyTicket();

@@ -168,6 +168,10 @@ const Flavour phoneFlavours[] = {
 bool handsetCommand() {
     if (commandText == "PRENDRE TELEPHONE")
         liftHandset();
+    // DECROCHER alone would answer "NE LACHEZ PAS !", which sounds like a
+    // handset already in hand.
+    else if (verbWord == "PRENDRE" && nounWord.empty() && !handsetLifted)
+        printLine(1, "DECROCHER QUOI ? LE TELEPHONE ?");
     else if (commandText == "METTRE TELEPHONE")
         hangUp();
     else if (commandText == "METTRE JETON")

@@ -98,7 +98,10 @@ bool greenhouseCommand() {
         }
         return true;
     }
-    if (commandText == "ARROSER PLANTE") {
+    // The pot, the vase and the tree of the picture are the gardener's plant
+    // as well; a word the game does not know leaves the noun empty.
+    if (verbWord == "ARROSER" &&
+        (nounWord == "PLANTE" || nounWord == "VASE" || nounWord == "ARBRE" || nounWord.empty())) {
         if (!hasWateringCan) {
             printLine(1, "VOUS VOUS PRENEZ POUR UN NUAGE... ?");
         } else if (wateringCanEmpty) {

@@ -107,6 +107,12 @@ bool chestCommand() {
 }
 
 bool madmanCommand() {
+    // The funnel is taken by putting it on: taking it says so.
+    if (commandText == "PRENDRE ENTONNOIR" && !hasFunnel) {
+        printLine(1, "UN BEAU CHAPEAU POUR UN FOU...");
+        printLine(2, "IL SE MET SUR LA TETE !");
+        return true;
+    }
     if (commandIsOneOf({"METTRE ENTONNOIR", "COIFFER ENTONNOIR"})) {
         if (hasFunnel) {
             printLine(1, "VOUS VOULEZ RESTER DANS L'ASILE ?");
@@ -159,8 +165,9 @@ bool wardrobeCommand() {
         }
         return true;
     }
-    // ENFILER is what one says of a jacket: it puts it on as METTRE does.
-    if (commandText == "METTRE MANTEAU" || commandText == "ENFILER MANTEAU") {
+    // ENFILER and PORTER (a word of LEVER) are what one says of a jacket:
+    // they put it on as METTRE does.
+    if (commandIsOneOf({"METTRE MANTEAU", "ENFILER MANTEAU", "LEVER MANTEAU"})) {
         if (!wardrobeOpen) {
             printLine(1, "REGARDEZ DANS L'ARMOIRE...");
         } else if (hasJacket) {

@@ -154,9 +154,26 @@ void breakPhial(int which) {
     if (which == BlackPhial) blackPhialTasted = true;
 }
 
+// The shelf is numbered: FIOLE followed by a digit from 1 to 4 in the typed
+// line names the phial in that place.
+int phialByDigit() {
+    if (nounWord != "FIOLE") return -1;
+    const std::string line = typedLine.str();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        bool alone = (i == 0 || line[i - 1] == ' ') && (i + 1 == line.size() || line[i + 1] == ' ');
+        if (alone && line[i] >= '1' && line[i] <= '4') return line[i] - '1';
+    }
+    return -1;
+}
+
 // One of the phials, by number or colour; false when the command is no such.
 bool phialCommand() {
-    const int which = phialNamed(std::string_view(nounWord));
+    int which = phialNamed(std::string_view(nounWord));
+    if (const int shelf = phialByDigit(); shelf >= 0) {
+        which = shelf;
+        nounWord = phials[shelf].number;
+        commandText = std::string(verbWord.str()) + " " + nounWord.str();
+    }
     if (which < 0) return false;
     const std::string expected = std::string(verbWord.str()) + " " + nounWord.str();
     if (commandText != expected) return false;
@@ -262,6 +279,8 @@ const RoomDescription musondaHut{
     .commands = [] {
         if (commandText == "QUITTER CASE") {
             leaveHut();
+        } else if (phialByDigit() >= 0) {
+            return phialCommand();
         } else if (commandText == "VOIR FIOLE" || commandText == "PRENDRE FIOLE") {
             if (phialsGone) {
                 printLine(1, "TROP TARD...");
