@@ -88,15 +88,18 @@ void runRoom(const RoomDescription& room) {
     }
 }
 
-std::span<const RoomEntry> roomTable() {
-    static const std::vector<RoomEntry> table = [] {
-        std::vector<RoomEntry> rows;
-        for (auto region : {homeRooms, townRooms, airportRooms, asylumRooms, mbazaRooms, interiorRooms,
-                            volcanoRooms, endingRooms})
-            for (const RoomEntry& row : region()) rows.push_back(row);
-        return rows;
-    }();
-    return table;
+namespace {
+
+std::span<const RoomEntry> (*const regions[])() = {homeRooms,  townRooms,     airportRooms, asylumRooms,
+                                                    mbazaRooms, interiorRooms, volcanoRooms, endingRooms};
+
+}  // namespace
+
+std::vector<RoomEntry> roomTable() {
+    std::vector<RoomEntry> rows;
+    for (auto region : regions)
+        for (const RoomEntry& row : region()) rows.push_back(row);
+    return rows;
 }
 
 void retellScreen() {
@@ -126,7 +129,8 @@ void retellScreen() {
 }
 
 RoomRoutine roomRoutine(int number) {
-    for (const RoomEntry& row : roomTable())
-        if (row.place == number) return row.routine;
+    for (auto region : regions)
+        for (const RoomEntry& row : region())
+            if (row.place == number) return row.routine;
     return {};
 }
