@@ -3,6 +3,7 @@
 #include "core/resume.h"
 #include "core/transcript.h"
 #include "platform/surface.h"
+#include "world/everywhere.h"
 #include "world/regions.h"
 #include "world/room.h"
 
@@ -125,6 +126,7 @@ void retellScreen() {
     screen.setColour(colour);
     screen.moveTo(x, y);
     loadGameStateJson(state);
+    if (hasSmallKey) noteSmallKey();
     transcript::note("X|" + std::string(exitLetters));
 }
 

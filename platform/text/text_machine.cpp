@@ -101,6 +101,8 @@ void TextMachine::gameEvent(std::string_view event) {
             text = bar == std::string_view::npos ? std::string_view() : text.substr(bar + 1);
         }
         if (!blank(text)) say(cp437ToUtf8(std::string(text)));
+        // The menu names Esc, which a line cannot hold.
+        if (text.starts_with("ECHAP ")) say("(Échap : une ligne qui commence par *.)");
         // A list of questions that the game explains by its keys (the
         // luggage search): the words say which line answers what.
         if (text.starts_with("N = ") && sinceRead_.find("O = ") != std::string::npos)
@@ -110,7 +112,13 @@ void TextMachine::gameEvent(std::string_view event) {
         // The menu's save, load and undo say so on the message line; a resume
         // has no line of its own.
         if (rest == "resumed") say("Partie reprise.");
-        if (rest == "undone" || rest == "resumed" || rest.starts_with("loaded")) retell_ = true;
+        if (rest == "undone" || rest == "resumed" || rest.starts_with("loaded")) {
+            retell_ = true;
+            iconless_.clear();  // told again with the screen
+        }
+    } else if (event.starts_with("O|")) {
+        iconless_.emplace_back(rest);
+        if (!retell_) say("Objet : " + iconless_.back(), Tone::Object);
     } else if (event.starts_with("C|")) {
         console_.emplace_back(rest);
     }
@@ -130,6 +138,7 @@ void TextMachine::sayCarried() {
     std::vector<std::string> carried;
     for (const ShownPicture& p : scene_.shown())
         if (p.inPanel() && *p.picture->words) carried.push_back(p.picture->words);
+    carried.insert(carried.end(), iconless_.begin(), iconless_.end());
     if (carried.empty()) return say("Vous ne portez rien.", Tone::Object);
     say("Vous portez :", Tone::Object);
     for (const std::string& object : carried) say("  " + object, Tone::Object);

@@ -61,6 +61,7 @@ private:
     std::vector<std::string> console_;  // the console's writes since its last line read
     std::string sinceRead_;           // everything said since the last key read: does it ask O/N?
     bool midLine_ = false;            // a prompt waits on the output's last line
+    std::vector<std::string> iconless_;  // objects carried that the panel does not draw
     bool retell_ = false;             // the screen came back whole: say it at the next prompt
 };
 
