@@ -113,14 +113,14 @@ void retellScreen() {
         ~Quiet() { transcript::notesOnly(false); }
     };
     {
-    Quiet quiet;
-    if (const RoomDescription* room = roomRoutine(currentRoom).description()) {
-        if (room->background) showPicture(room->background, PictureX, PictureY);
-        // Overlays may settle the state as they draw (a tank used up on
-        // arrival): the state is put back below.
-        if (room->overlays) room->overlays();
-    }
-    redrawPanel();
+        Quiet quiet;
+        if (const RoomDescription* room = roomRoutine(currentRoom).description()) {
+            if (room->background) showPicture(room->background, PictureX, PictureY);
+            // Overlays may settle the state as they draw (a tank used up on
+            // arrival): the state is put back below.
+            if (room->overlays) room->overlays();
+        }
+        redrawPanel();
     }
     screen.putImage(0, 0, pixels.data(), pixels.size());
     screen.setColour(colour);
