@@ -107,7 +107,8 @@ void retellScreen() {
     auto& screen = platform::screen();
     const std::string state = gameStateJson();
     const std::vector<std::uint8_t> pixels = screen.getImage(0, 0, screen.maxX(), screen.maxY());
-    const int colour = screen.colour(), x = screen.x(), y = screen.y();
+    const int colour = screen.colour(), x = screen.x(), y = screen.y(), fillColour = screen.fillColour();
+    const platform::FillStyle fillStyle = screen.fillStyle();
     struct Quiet {
         Quiet() { transcript::notesOnly(true); }
         ~Quiet() { transcript::notesOnly(false); }
@@ -124,6 +125,7 @@ void retellScreen() {
     }
     screen.putImage(0, 0, pixels.data(), pixels.size());
     screen.setColour(colour);
+    screen.setFill(fillStyle, fillColour);
     screen.moveTo(x, y);
     loadGameStateJson(state);
     if (hasSmallKey) noteSmallKey();
