@@ -198,7 +198,10 @@ bool hintPage() {
         } else {
             int& shown = nudgesShown[puzzle];
             shown = std::min(shown + 1, 3);
-            for (const std::string& line : wrapWords(std::string(puzzle->region) + " : " + puzzle->title, 37))
+            // A puzzle of another part of the world says where it is.
+            std::string title = puzzle->title;
+            if (puzzle->region != help::regionOf(currentRoom)) title = std::string(puzzle->region) + " : " + title;
+            for (const std::string& line : wrapWords(title, 37))
                 lines.push_back({line, LightCyan});
             const std::string nudges[] = {puzzle->nudge, puzzle->plainer, help::commandNudge(*puzzle)};
             for (int n = 0; n < shown; ++n) {
