@@ -179,7 +179,8 @@ TEST(GameHelp, TheMenuPageGivesOneNudgeMoreEachTime) {
 }
 
 // Where the player stands decides the puzzle offered: the region he is in
-// first, then the first one left on the road.
+// first, then the first one left on the road; and from there too its last
+// nudge solves it.
 TEST(GameHelp, ThePuzzleOfferedFollowsThePlayer) {
     struct Case {
         const char* state;
@@ -189,7 +190,13 @@ TEST(GameHelp, ThePuzzleOfferedFollowsThePlayer) {
         {R"({"currentRoom":44})", "LES LUNETTES"},
         {R"({"currentRoom":44,"hasSuitcase":true})", "LA VALISE"},
         {R"({"currentRoom":8,"frontDoorOpen":true,"boothOccupied":false,"tokenCount":2})", "LE NUMERO DE L'ASILE"},
-        {R"({"currentRoom":8,"frontDoorOpen":true,"tokenCount":0,"boothOccupied":false})", "PLUS DE JETON"},
+        {R"({"currentRoom":8,"frontDoorOpen":true,"tokenCount":0,"boothOccupied":false,"handsetLifted":true,
+            "tokenRefundable":true})", "PLUS DE JETON"},
+        // In the middle of a call, the question the open line waits for.
+        {R"({"currentRoom":8,"frontDoorOpen":true,"boothOccupied":false,"tokenCount":1,"handsetLifted":true,
+            "tokenInserted":true,"enquiriesLineOpen":true})", "LES RENSEIGNEMENTS EN LIGNE"},
+        {R"({"currentRoom":8,"frontDoorOpen":true,"boothOccupied":false,"tokenCount":1,"handsetLifted":true})",
+         "LE RENDEZ-VOUS"},
         {R"({"currentRoom":6,"feetWiped":true,"guardAsleep":true,"hasBeard":false,"hasTicket":true,"passportAccepted":true,"ticketAccepted":true})", "LE VOL"},
         {R"({"currentRoom":27,"hasTreasure":true,"chestOpened":true,"besideChest":true})", "LE TRESOR"},
     };
@@ -198,5 +205,9 @@ TEST(GameHelp, ThePuzzleOfferedFollowsThePlayer) {
         const help::Puzzle* puzzle = help::offered();
         ASSERT_NE(puzzle, nullptr) << c.state;
         EXPECT_STREQ(puzzle->title, c.title) << c.state;
+        if (help::commandList(*puzzle).empty()) continue;
+        PlayResult run = typeLines(c.state, help::commandList(*puzzle));
+        takeState(run.state);
+        EXPECT_TRUE(puzzle->done()) << c.title << "\n" << run.output;
     }
 }

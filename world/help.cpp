@@ -21,7 +21,7 @@ const Puzzle road[] = {
     {"MAISON", "LA VALISE", [] { return !hasSuitcase; },
      "CETTE VALISE N'EST PAS A VOUS, ET ELLE N'EST PAS AUSSI INNOCENTE QU'ELLE EN A L'AIR.",
      "AVEC ELLE, LA DOUANE NE VOUS LAISSERA JAMAIS PASSER, ET RIEN NE S'EN DEBARRASSE.",
-     "ECHAP / A", "ANNULEZ JUSQU'A AVANT DE L'AVOIR PRISE."},
+     "", "ECHAP PUIS A, DANS LE MENU, ANNULE UNE COMMANDE : ANNULEZ JUSQU'A AVANT DE L'AVOIR PRISE."},
     {"MAISON", "LES LUNETTES", [] { return hasGlasses || flown(); },
      "SANS VOS LUNETTES, RIEN NE SE LIT. UN SOUVENIR DU SALON MERITE UN COUP DE PROPRE.",
      "LA COUPE DU SALON EST COUVERTE DE POUSSIERE : REGARDEZ-LA, PUIS LAVEZ-LA.",
@@ -57,7 +57,15 @@ const Puzzle road[] = {
      "L'AEROPORT EST AU NORD DE L'AVENUE (QUITTER MAISON, PUIS N). QUELQU'UN OCCUPE LA CABINE DU TELEPHONE.",
      "L'IMPATIENCE, POLIMENT MONTREE, FAIT DES MIRACLES : FRAPPEZ A LA CABINE.",
      "N / QUITTER MAISON / N / FRAPPER CABINE / OUVRIR CABINE / ENTRER CABINE"},
-    {"AEROPORT", "LE NUMERO DE L'ASILE", [] { return tokenCount < 2 || asylumAppointment || feetWiped; },
+    // In the middle of a call: the line open and paid for waits for its question.
+    {"AEROPORT", "LES RENSEIGNEMENTS EN LIGNE", [] { return !(enquiriesLineOpen && tokenInserted); },
+     "VOUS ETES EN LIGNE AVEC LES RENSEIGNEMENTS : ILS DONNENT LES NUMEROS QU'ON LEUR DEMANDE.",
+     "DEMANDEZ-LEUR L'ASILE, SANS RIEN FORMER D'AUTRE : UN AUTRE NUMERO COUPERAIT.", "DEMANDER ASILE"},
+    {"AEROPORT", "L'ASILE EN LIGNE", [] { return !(asylumLineOpen && tokenInserted) || asylumAppointment; },
+     "VOUS ETES EN LIGNE AVEC L'ASILE : IL NE RECOIT QUE SUR RENDEZ-VOUS.", "PRENEZ RENDEZ-VOUS.",
+     "PRENDRE RENDEZ-VOUS"},
+    {"AEROPORT", "LE NUMERO DE L'ASILE",
+     [] { return (tokenCount < 2 && !enquiriesLineOpen) || asylumLineOpen || asylumAppointment || feetWiped; },
      "LA SECONDE PAGE DE LA LETTRE DIT QUI APPELER. LES RENSEIGNEMENTS DONNENT LES NUMEROS : C'EST LE 27.",
      "DECROCHEZ LE TELEPHONE (LE TELEPHONE, PAS LE COMBINE), METTEZ UN JETON, FORMEZ LE 27, DEMANDEZ L'ASILE.",
      "DECROCHER TELEPHONE / METTRE JETON / FORMER 27 / DEMANDER ASILE"},
@@ -67,8 +75,8 @@ const Puzzle road[] = {
      "RACCROCHER TELEPHONE / PRESSER BOUTON"},
     {"AEROPORT", "LE RENDEZ-VOUS", [] { return asylumAppointment || feetWiped; },
      "LES RENSEIGNEMENTS ONT DONNE LE NUMERO DE L'ASILE : LE 25578. DEMANDEZ-LUI CE QU'IL VOUS FAUT POUR ENTRER.",
-     "UN JETON, LE 25578, ET PRENEZ RENDEZ-VOUS. RACCROCHEZ AVANT DE SORTIR DE LA CABINE.",
-     "METTRE JETON / FORMER 25578 / PRENDRE RENDEZ-VOUS / RACCROCHER TELEPHONE / QUITTER CABINE"},
+     "LE TELEPHONE DECROCHE, UN JETON, LE 25578, ET PRENEZ RENDEZ-VOUS. RACCROCHEZ AVANT DE SORTIR DE LA CABINE.",
+     "DECROCHER TELEPHONE / METTRE JETON / FORMER 25578 / PRENDRE RENDEZ-VOUS / RACCROCHER TELEPHONE / QUITTER CABINE"},
     {"ASILE", "LA PORTE DE L'ASILE", [] { return feetWiped || (!asylumAppointment && !at(AsylumFront)); },
      "L'ASILE EST A L'EST DE L'AVENUE. IL FAUT UN RENDEZ-VOUS ; LE FACTEUR, DANS LE FILM, SONNE TOUJOURS...",
      "...DEUX FOIS : AVEC LE RENDEZ-VOUS, SONNEZ DEUX FOIS.", "S / E / SONNER / SONNER"},
@@ -254,6 +262,7 @@ const Puzzle* offered() {
 std::vector<std::string> commandList(const Puzzle& puzzle) {
     std::vector<std::string> list;
     std::string all = puzzle.commands;
+    if (all.empty()) return list;
     for (std::size_t at = 0; at <= all.size();) {
         std::size_t slash = all.find(" / ", at);
         if (slash == std::string::npos) slash = all.size();
@@ -264,6 +273,7 @@ std::vector<std::string> commandList(const Puzzle& puzzle) {
 }
 
 std::string commandNudge(const Puzzle& puzzle) {
+    if (!*puzzle.commands) return puzzle.then;
     std::string text = std::string("TAPEZ : ") + puzzle.commands;
     if (*puzzle.then) text += std::string(", ") + puzzle.then;
     return text;

@@ -16,7 +16,8 @@ struct Puzzle {
     bool (*done)();
     const char* nudge;
     const char* plainer;
-    // What to type, one command after another, separated by " / ".
+    // What to type, one command after another, separated by " / " (empty:
+    // the last nudge is then alone).
     const char* commands;
     // Said after the commands, when typing them is not the whole answer.
     const char* then = "";
