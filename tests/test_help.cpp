@@ -189,6 +189,7 @@ TEST(GameHelp, ThePuzzleOfferedFollowsThePlayer) {
     const Case cases[] = {
         {R"({"currentRoom":44})", "LES LUNETTES"},
         {R"({"currentRoom":44,"hasSuitcase":true})", "LA VALISE"},
+        {R"({"currentRoom":7,"hasSuitcase":true,"hasTicket":true,"guardAsleep":true})", "LA VALISE"},
         {R"({"currentRoom":8,"frontDoorOpen":true,"boothOccupied":false,"tokenCount":2})", "LE NUMERO DE L'ASILE"},
         {R"({"currentRoom":8,"frontDoorOpen":true,"tokenCount":0,"boothOccupied":false,"handsetLifted":true,
             "tokenRefundable":true})", "PLUS DE JETON"},

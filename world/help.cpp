@@ -21,7 +21,7 @@ const Puzzle road[] = {
     {"MAISON", "LA VALISE", [] { return !hasSuitcase; },
      "CETTE VALISE N'EST PAS A VOUS, ET ELLE N'EST PAS AUSSI INNOCENTE QU'ELLE EN A L'AIR.",
      "AVEC ELLE, LA DOUANE NE VOUS LAISSERA JAMAIS PASSER, ET RIEN NE S'EN DEBARRASSE.",
-     "", "ECHAP PUIS A, DANS LE MENU, ANNULE UNE COMMANDE : ANNULEZ JUSQU'A AVANT DE L'AVOIR PRISE."},
+     "", "ECHAP PUIS A, DANS LE MENU, ANNULE UNE COMMANDE : ANNULEZ JUSQU'A AVANT DE L'AVOIR PRISE.", true},
     {"MAISON", "LES LUNETTES", [] { return hasGlasses || flown(); },
      "SANS VOS LUNETTES, RIEN NE SE LIT. UN SOUVENIR DU SALON MERITE UN COUP DE PROPRE.",
      "LA COUPE DU SALON EST COUVERTE DE POUSSIERE : REGARDEZ-LA, PUIS LAVEZ-LA.",
@@ -252,6 +252,8 @@ std::string regionOf(int room) {
 
 const Puzzle* offered() {
     std::string here = regionOf(currentRoom);
+    for (const Puzzle& p : road)
+        if (p.everywhere && !p.done()) return &p;
     for (const Puzzle& p : road)
         if (p.region == here && !p.done()) return &p;
     for (const Puzzle& p : road)

@@ -21,6 +21,8 @@ struct Puzzle {
     const char* commands;
     // Said after the commands, when typing them is not the whole answer.
     const char* then = "";
+    // Offered wherever the player is, before the puzzles of his region.
+    bool everywhere = false;
 };
 
 std::span<const Puzzle> puzzles();
@@ -28,8 +30,9 @@ std::span<const Puzzle> puzzles();
 // The region of a room ("MAISON", "VILLE", ...), empty for the end screens.
 std::string regionOf(int room);
 
-// The puzzle the player is at: the first one left in the region he is in,
-// else the first one left on the road; null once everything is done.
+// The puzzle the player is at: one that matters wherever he is, else the
+// first one left in the region he is in, else the first one left on the
+// road; null once everything is done.
 const Puzzle* offered();
 
 // The third nudge as the player reads it.
