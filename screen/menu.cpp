@@ -12,10 +12,16 @@ constexpr int ScreenRight = 319, ScreenBottom = 199;
 
 // Menu text is drawn at once; the front ends that read the screen aloud
 // hear it as a note.
-void menuText(int x, int y, int colour, const std::string& text) {
+void menuText(int x, int y, int colour, const std::string& text, const std::string* words = nullptr) {
     screen().setColour(colour);
     screen().outTextAt(x, y, text);
-    transcript::note("T|" + std::to_string(x) + "," + std::to_string(y) + "|" + text);
+    if (!words) words = &text;
+    if (!words->empty()) transcript::note("T|" + std::to_string(x) + "," + std::to_string(y) + "|" + *words);
+}
+
+const std::string* heard(const MenuLine& line) {
+    static const std::string nothing;
+    return line.continues ? &nothing : line.words.empty() ? &line.text : &line.words;
 }
 }  // namespace
 
@@ -74,7 +80,7 @@ void drawScreenPage(const std::string& title, const std::vector<MenuLine>& lines
     int y = 23;
     for (const MenuLine& line : lines) {
         if (y > ScreenBottom - 24) break;
-        menuText(8, y, line.colour, line.text);
+        menuText(8, y, line.colour, line.text, heard(line));
         y += 10;
     }
     menuText(160 - screen().textWidth(footer) / 2, ScreenBottom - 12, LightMagenta, footer);

@@ -26,6 +26,10 @@ private:
 struct MenuLine {
     std::string text;
     int colour;
+    // What the front ends that speak hear for this line (empty: its text);
+    // a line cut from the one above says nothing of its own.
+    std::string words = "";
+    bool continues = false;
 };
 // One page of the menu: the title, then the lines, in the picture area.
 void drawMenuPage(const std::string& title, const std::vector<MenuLine>& lines);

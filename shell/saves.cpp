@@ -201,13 +201,18 @@ bool hintPage() {
             // A puzzle of another part of the world says where it is.
             std::string title = puzzle->title;
             if (puzzle->region != help::regionOf(currentRoom)) title = std::string(puzzle->region) + " : " + title;
-            for (const std::string& line : wrapWords(title, 37))
-                lines.push_back({line, LightCyan});
+            bool first = true;
+            for (const std::string& line : wrapWords(title, 37)) {
+                lines.push_back({line, LightCyan, title, !first});
+                first = false;
+            }
             const std::string nudges[] = {puzzle->nudge, puzzle->plainer, help::commandNudge(*puzzle)};
+            // Cut to the page's width; heard whole, one nudge a line.
             for (int n = 0; n < shown; ++n) {
                 bool first = true;
                 for (const std::string& line : wrapWords(nudges[n], 34)) {
-                    lines.push_back({(first ? std::to_string(n + 1) + ". " : "   ") + line, White});
+                    std::string number = std::to_string(n + 1) + ". ";
+                    lines.push_back({(first ? number : "   ") + line, White, number + nudges[n], !first});
                     first = false;
                 }
             }
