@@ -12,16 +12,19 @@ constexpr int ScreenRight = 319, ScreenBottom = 199;
 
 // Menu text is drawn at once; the front ends that read the screen aloud
 // hear it as a note.
-void menuText(int x, int y, int colour, const std::string& text, const std::string* words = nullptr) {
+void menuText(int x, int y, int colour, const std::string& text) {
     screen().setColour(colour);
     screen().outTextAt(x, y, text);
-    if (!words) words = &text;
-    if (!words->empty()) transcript::note("T|" + std::to_string(x) + "," + std::to_string(y) + "|" + *words);
+    transcript::note("T|" + std::to_string(x) + "," + std::to_string(y) + "|" + text);
 }
 
-const std::string* heard(const MenuLine& line) {
-    static const std::string nothing;
-    return line.continues ? &nothing : line.words.empty() ? &line.text : &line.words;
+// A page's line: drawn as it is, heard as its words say.
+void menuLine(int x, int y, const MenuLine& line) {
+    screen().setColour(line.colour);
+    screen().outTextAt(x, y, line.text);
+    if (line.continues) return;
+    const std::string& heard = line.words.empty() ? line.text : line.words;
+    transcript::note("T|" + std::to_string(x) + "," + std::to_string(y) + "|" + heard);
 }
 }  // namespace
 
@@ -80,7 +83,7 @@ void drawScreenPage(const std::string& title, const std::vector<MenuLine>& lines
     int y = 23;
     for (const MenuLine& line : lines) {
         if (y > ScreenBottom - 24) break;
-        menuText(8, y, line.colour, line.text, heard(line));
+        menuLine(8, y, line);
         y += 10;
     }
     menuText(160 - screen().textWidth(footer) / 2, ScreenBottom - 12, LightMagenta, footer);
