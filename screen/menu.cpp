@@ -15,7 +15,7 @@ constexpr int ScreenRight = 319, ScreenBottom = 199;
 void menuText(int x, int y, int colour, const std::string& text) {
     screen().setColour(colour);
     screen().outTextAt(x, y, text);
-    transcript::note("T|" + std::to_string(x) + "," + std::to_string(y) + "|" + text);
+    transcript::textAt(x, y, text, false);
 }
 
 // A page's line: drawn as it is, heard as its words say.
@@ -24,7 +24,7 @@ void menuLine(int x, int y, const MenuLine& line) {
     screen().outTextAt(x, y, line.text);
     if (line.continues) return;
     const std::string& heard = line.words.empty() ? line.text : line.words;
-    transcript::note("T|" + std::to_string(x) + "," + std::to_string(y) + "|" + heard);
+    transcript::textAt(x, y, heard, false);
 }
 }  // namespace
 
@@ -37,7 +37,7 @@ MenuCover::MenuCover(Area area)
       y_(screen().y()),
       fillColour_(screen().fillColour()),
       fillStyle_(screen().fillStyle()) {
-    transcript::note("S|");
+    transcript::screenAside();
 }
 
 MenuCover::~MenuCover() {
@@ -46,7 +46,7 @@ MenuCover::~MenuCover() {
     screen().setColour(colour_);
     screen().setFill(fillStyle_, fillColour_);
     screen().moveTo(x_, y_);
-    transcript::note("B|");
+    transcript::screenBack();
 }
 
 void drawMenuPage(const std::string& title, const std::vector<MenuLine>& lines) {

@@ -338,7 +338,8 @@ std::string wrappedForBox(const std::string& words) {
 // behind it until it is closed. (A screen reader is better served by the
 // game in words, --text.)
 void WindowMachine::showWords() {
-    wordsShown_ = scene_.describe();
+    // The machine follows the pictures shown, to say them in words on Tab.
+    wordsShown_ = scene().describe();
     if (wordsShown_.empty()) wordsShown_ = "Aucune image.";
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "dummy") == 0) return;  // nobody to read it

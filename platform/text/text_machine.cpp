@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/keyfile.h"
+#include "platform/words/descriptions.h"
 
 namespace platform {
 
@@ -60,67 +61,72 @@ void TextMachine::sayExitsIfDue() {
     exitsToldInRoom_ = true;
 }
 
-void TextMachine::hearPicture(std::string_view event) {
-    Scene::Change change = scene_.hear(event);
+// What the pictures say, as they come: an object on the panel once, the
+// picture area's pictures when new or when a room starts, and an object
+// that a bar took away.
+void TextMachine::hearPicture(const GameEvent& e) {
     if (retell_) return;  // told whole at the prompt
-    if (change.wiped)
-        for (const ShownPicture& p : change.gone)
-            if (p.inPanel() && *p.picture->words) say(std::string("Objet perdu : ") + p.picture->words, Tone::Object);
-    for (const ShownPicture& p : change.added) {
-        if (!*p.picture->words) continue;
-        if (p.inPanel()) {
-            if (!change.again) say(std::string("Objet : ") + p.picture->words, Tone::Object);
-        } else if (!change.again || entering_) {
-            say(p.picture->words, Tone::Picture);
-        }
+    const PictureWords* words = findPictureWords(e.text);
+    if (!words || !*words->words) return;
+    const bool inPanel = e.x + words->width - 1 < 73;
+    if (e.kind == GameEvent::Kind::Covered) {
+        if (e.underBar && inPanel) say(std::string("Objet perdu : ") + words->words, Tone::Object);
+    } else if (inPanel) {
+        if (!e.again) say(std::string("Objet : ") + words->words, Tone::Object);
+    } else if (!e.again || entering_) {
+        say(words->words, Tone::Picture);
     }
 }
 
-void TextMachine::gameEvent(std::string_view event) {
-    std::string_view rest = event.size() >= 2 ? event.substr(2) : std::string_view();
-    if (event.starts_with("K|")) {
-        read_ = rest == "line"      ? Read::Line
-                : rest == "console" ? Read::Console
-                : rest == "answer"  ? Read::Answer
-                : rest == "wait"    ? Read::Wait
-                                    : Read::Key;
+void TextMachine::gameEvent(const GameEvent& e) {
+    using K = GameEvent::Kind;
+    switch (e.kind) {
+    case K::KeyWait:
+        read_ = e.text == "line"      ? Read::Line
+                : e.text == "console" ? Read::Console
+                : e.text == "answer"  ? Read::Answer
+                : e.text == "wait"    ? Read::Wait
+                                      : Read::Key;
         entering_ = false;
-    } else if (event.starts_with("X|")) {
-        exits_ = rest;
+        break;
+    case K::Exits:
+        exits_ = e.text;
         exitsDue_ = roomStarted_;  // the bare layout's compass is no room's
-    } else if (event.starts_with("@ROOM")) {
+        break;
+    case K::Room:
         entering_ = roomStarted_ = true;
         exitsToldInRoom_ = false;  // every room tells its exits once
-    } else if (event.starts_with("P|") || event.starts_with("F|") || event == "S|" || event == "B|") {
-        hearPicture(event);
-    } else if (event.starts_with("1|") || event.starts_with("2|") || event.starts_with("T|")) {
+        break;
+    case K::Picture:
+        if (e.described) hearPicture(e);
+        break;
+    case K::Covered: hearPicture(e); break;
+    case K::Message:
+    case K::Text:  // the riddle's board and the rows of the menu's pages
         sayExitsIfDue();
-        std::string_view text = rest;
-        if (event[0] == 'T') {
-            std::size_t bar = text.find('|');
-            text = bar == std::string_view::npos ? std::string_view() : text.substr(bar + 1);
-        }
-        if (!blank(text)) say(cp437ToUtf8(std::string(text)));
+        if (!blank(e.text)) say(cp437ToUtf8(std::string(e.text)));
         // The menu names Esc, which a line cannot hold.
-        if (text.starts_with("ECHAP ")) say("(Échap : une ligne qui commence par *.)");
+        if (e.text.starts_with("ECHAP ")) say("(Échap : une ligne qui commence par *.)");
         // A list of questions that the game explains by its keys (the
         // luggage search): the words say which line answers what.
-        if (text.starts_with("N = ") && sinceRead_.find("O = ") != std::string::npos)
+        if (e.text.starts_with("N = ") && sinceRead_.find("O = ") != std::string::npos)
             say("(À chaque objet, une ligne : O pour le garder, N pour le jeter ; puis, à (Entrée), une ligne vide.)");
-    } else if (event.starts_with("M|")) {
-        scene_.hear(event);
+        break;
+    case K::Object:
+        iconless_.emplace_back(e.text);
+        if (!retell_) say("Objet : " + iconless_.back(), Tone::Object);
+        break;
+    case K::Menu:
         // The menu's save, load and undo say so on the message line; a resume
         // has no line of its own.
-        if (rest == "resumed") say("Partie reprise.");
-        if (rest == "undone" || rest == "resumed" || rest.starts_with("loaded")) {
+        if (e.text == "resumed") say("Partie reprise.");
+        if (e.screenRestored()) {
             retell_ = true;
             iconless_.clear();  // told again with the screen
         }
-    } else if (event.starts_with("O|")) {
-        iconless_.emplace_back(rest);
-        if (!retell_) say("Objet : " + iconless_.back(), Tone::Object);
-    } else if (event.starts_with("C|")) {
-        console_.emplace_back(rest);
+        break;
+    case K::Console: console_.emplace_back(e.text); break;
+    default: break;
     }
 }
 
@@ -136,7 +142,7 @@ void TextMachine::setTextMode(bool on) {
 // The objects of the panel, one a line.
 void TextMachine::sayCarried() {
     std::vector<std::string> carried;
-    for (const ShownPicture& p : scene_.shown())
+    for (const ShownPicture& p : scene().shown())
         if (p.inPanel() && *p.picture->words) carried.push_back(p.picture->words);
     carried.insert(carried.end(), iconless_.begin(), iconless_.end());
     if (carried.empty()) return say("Vous ne portez rien.", Tone::Object);
@@ -146,7 +152,7 @@ void TextMachine::sayCarried() {
 
 // What a seeing player has before him: the picture, the exits, the panel.
 void TextMachine::sayRoom() {
-    std::string words = scene_.describe();
+    std::string words = scene().describe();
     if (!words.empty()) say(words, Tone::Picture);
     exitsSaid_ = exits_;
     exitsDue_ = false;
