@@ -17,7 +17,8 @@ struct Puzzle {
     const char* nudge;
     const char* plainer;
     // What to type, one command after another, separated by " / " (empty:
-    // the last nudge is then alone).
+    // the last nudge is then alone); "(DU SALON) " before them says from
+    // where, when they begin with a move.
     const char* commands;
     // Said after the commands, when typing them is not the whole answer.
     const char* then = "";
