@@ -237,7 +237,9 @@ int TextMachine::waitKeyboardKey() {
 }
 
 const char* const TextOptionsHelp =
-    "  --color              text: colour the pictures' words and the prompts on a terminal\n";
+    "  --color              text: colour the pictures' words and the prompts on a terminal\n"
+    "                       (in words, a line * opens the menu, + says what is carried,\n"
+    "                       = says the room again)\n";
 
 OptionResult parseTextFrontEndOption(const std::vector<std::string>& args, std::size_t& i, std::string& /*error*/) {
     return args[i] == "--color" ? OptionResult::Taken : OptionResult::NotMine;
