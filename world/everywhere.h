@@ -12,6 +12,10 @@ Command readCommand();
 // The same for a line already in typedLine.
 void understandTypedLine();
 
+// The small key has no icon on the panel: the front ends that tell the
+// panel in words hear of it by a note of its own.
+void noteSmallKey();
+
 void candleOn();
 void candleOff();
 

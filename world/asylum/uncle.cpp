@@ -103,6 +103,12 @@ bool chestCommand(const Command& command) {
 }
 
 bool madmanCommand() {
+    // The funnel is taken by putting it on: taking it says so.
+    if (commandText == "PRENDRE ENTONNOIR" && !hasFunnel) {
+        printLine(1, "UN BEAU CHAPEAU POUR UN FOU...");
+        printLine(2, "IL SE MET SUR LA TETE !");
+        return true;
+    }
     if (commandIsOneOf({"METTRE ENTONNOIR", "COIFFER ENTONNOIR"})) {
         if (hasFunnel) {
             printLine(1, "VOUS VOULEZ RESTER DANS L'ASILE ?");
@@ -156,9 +162,10 @@ bool wardrobeCommand(const Command& command) {
         }},
     };
     if (answer(answers2, command)) return true;
-    // ENFILER is what one says of a jacket: it puts it on as METTRE does.
+    // ENFILER and PORTER (a word of LEVER) are what one says of a jacket:
+    // they put it on as METTRE does.
     static constexpr Answer answers3[] = {
-        {{"METTRE MANTEAU", "ENFILER MANTEAU"}, [] {
+        {{"METTRE MANTEAU", "ENFILER MANTEAU", "LEVER MANTEAU"}, [] {
             if (!wardrobeOpen) {
                 printLine(1, "REGARDEZ DANS L'ARMOIRE...");
             } else if (hasJacket) {
