@@ -5,6 +5,25 @@
 namespace {
 
 constexpr Translation texts[] = {
+    {". ",
+     ". "},
+    // the hints of the menu
+    {"I  INDICES",
+     "I  HINTS"},
+    {"INDICES",
+     "HINTS"},
+    {"PLUS RIEN A TROUVER : BRAVO !",
+     "NOTHING LEFT TO FIND: BRAVO !"},
+    {"I  INDICE SUIVANT   ",
+     "I  NEXT HINT   "},
+    {"ENTREE  RETOUR AU JEU",
+     "ENTER  BACK TO THE GAME"},
+    {"PARTIE SAUVEE AU NUMERO #...",
+     "GAME SAVED IN SLOT #..."},
+    {"PARTIE DU NUMERO # CHARGEE...",
+     "GAME FROM SLOT # LOADED..."},
+    {"DERNIERE COMMANDE ANNULEE...",
+     "LAST COMMAND UNDONE..."},
     // the choice of the language, asked in both
     {"FRANCAIS OU ENGLISH ?",
      "FRANCAIS OU ENGLISH ?"},

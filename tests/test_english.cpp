@@ -19,6 +19,7 @@
 #include "shell/english.h"
 #include "shell/language_setting.h"
 #include "tests/harness.h"
+#include "world/help.h"
 #include "world/town/town.h"
 
 namespace fs = std::filesystem;
@@ -79,8 +80,9 @@ std::vector<std::pair<std::string, std::string>> sourceTexts() {
         // which speaks the machine's language.
         const std::string leaf = file.filename().string();
         // The command line's own words are English already.
+        // The help has its English in a table of its own, tested below.
         if (leaf == "english.cpp" || leaf == "english_words.cpp" || leaf == "dos_prompt.cpp" || leaf == "options.cpp" ||
-            leaf == "main.cpp")
+            leaf == "main.cpp" || leaf == "help.cpp" || leaf == "help_english.cpp")
             continue;
         std::string source = std::regex_replace(readSource(file), std::regex("//[^\n]*"), "");
         for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) {
@@ -146,8 +148,12 @@ namespace {
 
 // The canonical command an English line makes ("VERB NOUN"), or the reply
 // of its interjection.
-std::string englishCommand(const std::string& line) {
-    setGameLanguage(Language::English);
+std::string commandIn(Language language, const std::string& line);
+std::string englishCommand(const std::string& line) { return commandIn(Language::English, line); }
+std::string frenchCommand(const std::string& line) { return commandIn(Language::French, line); }
+
+std::string commandIn(Language language, const std::string& line) {
+    setGameLanguage(language);
     typedLine = line;
     verbWord.clear();
     nounWord.clear();
@@ -363,4 +369,32 @@ TEST(English, TheLanguageSettingIsKept) {
     languageSetting::write("fr");
     EXPECT_EQ(languageSetting::read(), "fr");
     ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// The help in English: every puzzle has its words, and its commands are the
+// French ones in English words, command for command.
+TEST(English, TheHelpSaysInEnglishWhatToType) {
+    addEnglishTexts();
+    const auto puzzles = help::puzzles();
+    ASSERT_EQ(help::englishWords().size(), puzzles.size());
+    for (const help::Puzzle& p : puzzles) {
+        const std::vector<std::string> french = help::commandList(p);
+        setGameLanguage(Language::English);
+        const std::vector<std::string> english = help::commandList(p);
+        const help::Words words = help::wordsOf(p);
+        const std::string nudge = help::commandNudge(p);
+        setGameLanguage(Language::French);
+        EXPECT_TRUE(*words.title && *words.nudge && *words.plainer) << p.title;
+        EXPECT_EQ(*words.then != 0, *p.then != 0) << p.title;
+        EXPECT_EQ(nudge.find("TAPEZ"), std::string::npos) << nudge;
+        ASSERT_EQ(english.size(), french.size()) << p.title;
+        for (std::size_t i = 0; i < french.size(); ++i) {
+            const std::string f = frenchCommand(french[i]), e = englishCommand(english[i]);
+            // Where the room's own row takes either command, the English
+            // says it the plainer way.
+            const bool alike = (f == "PRENDRE RENDEZ-VOUS" && e == "DEMANDER RENDEZ-VOUS") ||
+                               (f == "FAIRE PLEIN" && e == "REMPLIR RESERVOIR");
+            if (!alike) EXPECT_EQ(e, f) << p.title << ": " << english[i] << " for " << french[i];
+        }
+    }
 }

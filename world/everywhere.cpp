@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_menu.h"
+#include "core/language.h"
 #include "parser/dos_prompt.h"
 #include "parser/editor.h"
 #include "parser/words.h"
@@ -41,6 +42,10 @@ void showOverRoom(const char* picture) {
 }
 
 }  // namespace
+
+void noteSmallKey() {
+    transcript::object(inEnglish() ? "A little key, out of the talisman." : "Une petite clef, sortie du talisman.");
+}
 
 void candleOn() {
     bool roomUsesLight = currentRoom == Annex || currentRoom == DarkCellar;
@@ -84,6 +89,7 @@ void openTalisman() {
         waitKey();
         printLine(2, "UNE PETITE CLE...");
         hasSmallKey = true;
+        noteSmallKey();
         hasTalisman = false;
         eraseIcon(Talisman);
         commandText.clear();
@@ -293,10 +299,11 @@ void understandTypedLine() {
     }
 }
 
-void readCommand() {
+Command readCommand() {
     typedLine.clear();
     if (reachedPrompt) reachedPrompt();
     lineEditor(!riddleWaiting());
     if (leftPrompt) leftPrompt();
     understandTypedLine();
+    return heardCommand();
 }

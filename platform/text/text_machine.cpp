@@ -31,15 +31,32 @@ struct Lines {
     const char* enter;
     const char* choice;
     const char* key;
+    const char* menuEscape;     // said after the menu's line of Esc
+    const char* escapeLine;     // how that line begins
+    const char* luggage;        // said after the luggage search's keys
+    const char* keepLine;       // the line of the key that keeps
+    const char* carryNothing;
+    const char* carrying;
+    const char* onlyGoesOn[2];  // around the line typed at a pause
+    const char* firstLetter;    // followed by the letter and ".)"
 };
 
 constexpr Lines french = {"Sorties : ", {"nord", "sud", "est", "ouest"}, "aucune", "Objet perdu : ", "Objet : ",
                           "Partie sauvée dans la case ", "Partie chargée : ", "Dernière commande annulée.",
                           "Partie reprise.", "Et maintenant ? ", "(O/N) ", "(Entrée) ", "(Votre choix) ",
-                          "(Une touche) "};
+                          "(Une touche) ", "(Échap : une ligne qui commence par *.)", "ECHAP ",
+                          "(À chaque objet, une ligne : O pour le garder, N pour le jeter ; puis, à (Entrée), une ligne vide.)",
+                          "O = ", "Vous ne portez rien.", "Vous portez :",
+                          {"(La ligne « ", " » n'a servi qu'à continuer : après (Entrée), une ligne vide suffit.)"},
+                          "(Seule la première lettre compte ici : "};
 constexpr Lines english = {"Exits: ", {"north", "south", "east", "west"}, "none", "Object lost: ", "Object: ",
                            "Game saved in slot ", "Game loaded: ", "Last command undone.", "Game resumed.",
-                           "What now ? ", "(Y/N) ", "(Enter) ", "(Your choice) ", "(A key) "};
+                           "What now ? ", "(Y/N) ", "(Enter) ", "(Your choice) ", "(A key) ",
+                           "(Esc: a line that begins with *.)", "ESC ",
+                           "(For each object, one line: Y to keep it, N to throw it away; then, at (Enter), an empty line.)",
+                           "Y = ", "You carry nothing.", "You carry:",
+                           {"(The line \"", "\" only went on with the text: after (Enter), an empty line will do.)"},
+                           "(Only the first letter counts here: "};
 
 std::string exitsLine(const Lines& lines, std::string_view letters) {
     std::string line = lines.exits;
@@ -97,6 +114,7 @@ void TextMachine::sayExitsIfDue() {
 // picture area's pictures when new or when a room starts, and an object
 // that a bar took away; in the game's language.
 void TextMachine::hearPicture(const GameEvent& e) {
+    if (retell_) return;  // told whole at the prompt
     const PictureWords* words = findPictureWords(e.text);
     if (!words || !*words->words) return;
     const Lines& lines = linesOf(settings_.english);
@@ -138,37 +156,87 @@ void TextMachine::gameEvent(const GameEvent& e) {
     case K::Text:  // the riddle's board and the rows of the menu's pages
         sayExitsIfDue();
         if (!blank(e.text)) say(cp437ToUtf8(std::string(e.text)));
+        // The menu names Esc, which a line cannot hold.
+        if (e.text.starts_with(linesOf(settings_.english).escapeLine)) say(linesOf(settings_.english).menuEscape);
+        // A list of questions that the game explains by its keys (the
+        // luggage search): the words say which line answers what.
+        if (e.text.starts_with("N = ") && sinceRead_.find(linesOf(settings_.english).keepLine) != std::string::npos)
+            say(linesOf(settings_.english).luggage);
+        break;
+    case K::Object:
+        iconless_.emplace_back(e.text);
+        if (!retell_) say(linesOf(settings_.english).object + iconless_.back(), Tone::Object);
         break;
     case K::Menu:
-        // The menu closes on the screen without a word; here it says what it did.
-        {
-            const Lines& lines = linesOf(settings_.english);
-            if (e.text.starts_with("saved ")) say(lines.saved + std::string(e.text.substr(6)) + ".");
-            else if (e.text.starts_with("loaded ")) say(lines.loaded + std::string(e.text.substr(7)) + ".");
-            else if (e.text == "undone") say(lines.undone);
-            else if (e.text == "resumed") say(lines.resumed);
+        // The menu's save, load and undo say so on the message line; a resume
+        // has no line of its own.
+        if (e.text == "resumed") say(linesOf(settings_.english).resumed);
+        if (e.screenRestored()) {
+            retell_ = true;
+            iconless_.clear();  // told again with the screen
         }
         break;
-    case K::Console:
-        if (!console_.empty() && !blank(console_)) say(cp437ToUtf8(console_));
-        console_ = e.text;
-        break;
+    case K::Console: console_.emplace_back(e.text); break;
     default: break;
     }
 }
 
 void TextMachine::setTextMode(bool on) {
     Machine::setTextMode(on);
-    console_.clear();  // the console's last prompt goes with it
+    // What the console wrote after its last line read goes with it: the
+    // answer to the passphrase is never seen.
+    console_.clear();
+    // Back from the fake prompt: the game's screen is as it was left.
+    if (!on) retell_ = true;
+}
+
+// The objects of the panel, one a line.
+void TextMachine::sayCarried() {
+    std::vector<std::string> carried;
+    for (const ShownPicture& p : scene().shown())
+        if (p.inPanel() && *p.picture->words) carried.push_back(wordsOf(*p.picture, settings_.english));
+    carried.insert(carried.end(), iconless_.begin(), iconless_.end());
+    const Lines& lines = linesOf(settings_.english);
+    if (carried.empty()) return say(lines.carryNothing, Tone::Object);
+    say(lines.carrying, Tone::Object);
+    for (const std::string& object : carried) say("  " + object, Tone::Object);
+}
+
+// What a seeing player has before him: the picture, the exits, the panel.
+void TextMachine::sayRoom() {
+    std::string words = scene().describe(settings_.english);
+    if (!words.empty()) say(words, Tone::Picture);
+    exitsSaid_ = exits_;
+    exitsDue_ = false;
+    say(exitsLine(linesOf(settings_.english), exits_));
+    sayCarried();
+}
+
+// The front end's own lines, never a game command (the editor refuses
+// both characters): + says what is carried, = says the room again.
+bool TextMachine::ownLine(const std::string& line) {
+    if (read_ == Read::Console || line.empty() || (line[0] != '+' && line[0] != '=')) return false;
+    if (line[0] == '+') sayCarried();
+    else sayRoom();
+    return true;
 }
 
 // Each kind of read has its prompt; the compass comes first if it is due.
 void TextMachine::promptForRead() {
+    if (retell_ && read_ == Read::Line) {
+        retell_ = false;
+        sayRoom();
+    }
     sayExitsIfDue();
     const Lines& lines = linesOf(settings_.english);
     if (read_ == Read::Console) {
-        prompt(cp437ToUtf8(console_));
+        // The console's writes since the last line, its prompt last.
+        std::string last = console_.empty() ? std::string() : console_.back();
+        if (!console_.empty()) console_.pop_back();
+        for (const std::string& written : console_)
+            if (!blank(written)) say(cp437ToUtf8(written));
         console_.clear();
+        prompt(cp437ToUtf8(last));
     } else if (read_ == Read::Line) {
         prompt(lines.whatNow);
     } else if (sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos ||
@@ -184,17 +252,26 @@ void TextMachine::promptForRead() {
 // whole and then Enter, any other read its first key (Enter for an empty
 // line); a line that begins with * is Escape, the menu's key.
 void TextMachine::takeLine() {
-    promptForRead();
     std::string line;
-    if (!std::getline(in_, line)) {
-        if (midLine_) out_ << '\n' << std::flush;
+    do {
+        promptForRead();
+        if (!std::getline(in_, line)) {
+            if (midLine_) out_ << '\n' << std::flush;
+            midLine_ = false;
+            throw WindowClosed{};
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A terminal echoes what is typed; any other input is echoed here.
+        if (settings_.echo) out_ << line << '\n' << std::flush;
         midLine_ = false;
-        throw WindowClosed{};
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    // A terminal echoes what is typed; any other input is echoed here.
-    if (settings_.echo) out_ << line << '\n' << std::flush;
-    midLine_ = false;
+    } while (ownLine(line));
+    // A line is never lost without a word: at a pause it only gives the rest
+    // of the text, and a question takes its first letter.
+    bool command = roomStarted_ && !line.empty() && line[0] != '*';
+    if (command && read_ == Read::Wait)
+        say(linesOf(settings_.english).onlyGoesOn[0] + line.substr(0, 40) + linesOf(settings_.english).onlyGoesOn[1]);
+    else if (command && read_ != Read::Line && read_ != Read::Console && line.size() > 1)
+        say(linesOf(settings_.english).firstLetter + line.substr(0, 1) + ".)");
     std::string bytes = utf8ToCp437(line);
     if (!bytes.empty() && bytes[0] == '*') {
         typed_.push_back(27);
@@ -214,7 +291,9 @@ int TextMachine::waitKeyboardKey() {
 }
 
 const char* const TextOptionsHelp =
-    "  --color              text: colour the pictures' words and the prompts on a terminal\n";
+    "  --color              text: colour the pictures' words and the prompts on a terminal\n"
+    "                       (in words, a line * opens the menu, + says what is carried,\n"
+    "                       = says the room again)\n";
 
 OptionResult parseTextFrontEndOption(const std::vector<std::string>& args, std::size_t& i, std::string& /*error*/) {
     return args[i] == "--color" ? OptionResult::Taken : OptionResult::NotMine;

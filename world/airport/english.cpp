@@ -5,6 +5,8 @@
 namespace {
 
 constexpr Translation texts[] = {
+    {"DECROCHER QUOI ? LE TELEPHONE ?",
+     "PICK UP WHAT ? THE TELEPHONE ?"},
     // customs
     {"LE DOUANIER A UN REVOLVER, VOUS SAVEZ...",
      "THE CUSTOMS MAN HAS A GUN, YOU KNOW..."},

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr Translation texts[] = {
+    {"IL SE MET SUR LA TETE !",
+     "IT GOES ON THE HEAD !"},
     // front
     {"UNE BOULE DE CUIVRE, BIEN ASTIQUEE...",
      "A BRASS KNOB, WELL POLISHED..."},

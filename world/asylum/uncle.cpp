@@ -60,7 +60,7 @@ bool takeFromChest(const char* closedReply, bool carried, Item item, const char*
     return true;
 }
 
-bool chestCommand() {
+bool chestCommand(const Command& command) {
     static constexpr Answer answers[] = {
         {{"OUVRIR COFFRE"}, [] {
             if (madmanGone) {
@@ -105,10 +105,16 @@ bool chestCommand() {
             }
         }},
     };
-    return answer(answers);
+    return answer(answers, command);
 }
 
 bool madmanCommand() {
+    // The funnel is taken by putting it on: taking it says so.
+    if (commandText == "PRENDRE ENTONNOIR" && !hasFunnel) {
+        printLine(1, "UN BEAU CHAPEAU POUR UN FOU...");
+        printLine(2, "IL SE MET SUR LA TETE !");
+        return true;
+    }
     if (commandIsOneOf({"METTRE ENTONNOIR", "COIFFER ENTONNOIR"})) {
         if (hasFunnel) {
             printLine(1, "VOUS VOULEZ RESTER DANS L'ASILE ?");
@@ -138,7 +144,7 @@ bool madmanCommand() {
     return false;
 }
 
-bool wardrobeCommand() {
+bool wardrobeCommand(const Command& command) {
     static constexpr Answer answers2[] = {
         {{"OUVRIR ARMOIRE"}, [] {
             if (wardrobeOpen) {
@@ -161,10 +167,11 @@ bool wardrobeCommand() {
             }
         }},
     };
-    if (answer(answers2)) return true;
-    // ENFILER is what one says of a jacket: it puts it on as METTRE does.
+    if (answer(answers2, command)) return true;
+    // ENFILER and PORTER (a word of LEVER) are what one says of a jacket:
+    // they put it on as METTRE does.
     static constexpr Answer answers3[] = {
-        {{"METTRE MANTEAU", "ENFILER MANTEAU"}, [] {
+        {{"METTRE MANTEAU", "ENFILER MANTEAU", "LEVER MANTEAU"}, [] {
             if (!wardrobeOpen) {
                 printLine(1, "REGARDEZ DANS L'ARMOIRE...");
             } else if (hasJacket) {
@@ -180,7 +187,7 @@ bool wardrobeCommand() {
                                       : "A TRAVERS LA PORTE ? ESSAYEZ DE L'OUVRIR");
         }},
     };
-    return answer(answers3);
+    return answer(answers3, command);
 }
 
 // Looks at the jacket: one answer while the player wears it, another before.
@@ -205,7 +212,7 @@ bool tryJacketLooks() {
     return tryCommand("TOURNER MANTEAU", "RETOURNER SA VESTE ? DANS UN ASILE ?");
 }
 
-bool uncleRoomCommand() {
+bool uncleRoomCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"VOIR LIT", "UN LIT DE FER, DUR COMME UN CHATIMENT"},
         {"PRENDRE OREILLER", "IL SENT LE TABAC ET LE VIEUX FOU..."},
@@ -214,7 +221,7 @@ bool uncleRoomCommand() {
         // The funnel on the bed is the madmen's hat: a nudge for the player.
         {"VOIR ENTONNOIR", "UN BEAU CHAPEAU POUR UN FOU..."},
     };
-    if (madmanCommand() || wardrobeCommand() || chestCommand()) return true;
+    if (madmanCommand() || wardrobeCommand(command) || chestCommand(command)) return true;
     // The bed is where the madmen's hat lies, while it is there.
     if (!hasFunnel && tryCommand("VOIR LIT", "UN LIT DE FER, DUR COMME UN CHATIMENT", "UN ENTONNOIR TRAINE DESSUS..."))
         return true;

@@ -35,7 +35,7 @@ void drawSuitcaseIfThere() {
     if (!hasSuitcase) showPicture("p0830", 270, 97);
 }
 
-bool doorCommands() {
+bool doorCommands(const Command& command) {
     static constexpr Answer answers[] = {
         {{"ECARTER RIDEAU", "OUVRIR RIDEAU"}, [] {
             if (doorKeySeen && hasDoorKey) {
@@ -75,10 +75,10 @@ bool doorCommands() {
             }
         }},
     };
-    return answer(answers);
+    return answer(answers, command);
 }
 
-bool coatAndSuitcase() {
+bool coatAndSuitcase(const Command& command) {
     static constexpr Answer answers2[] = {
         {{"PRENDRE VALISE"}, [] {
             if (!hasSuitcase) {
@@ -110,10 +110,10 @@ bool coatAndSuitcase() {
             }
         }},
     };
-    return answer(answers2);
+    return answer(answers2, command);
 }
 
-bool letterboxCommands() {
+bool letterboxCommands(const Command& command) {
     static constexpr Answer answers3[] = {
         {{"OUVRIR BOITE"}, [] {
             if (!letterboxOpen) {
@@ -147,10 +147,10 @@ bool letterboxCommands() {
             }
         }},
     };
-    return answer(answers3);
+    return answer(answers3, command);
 }
 
-bool envelopeRemarks() {
+bool envelopeRemarks(const Command& command) {
     static constexpr Answer answers4[] = {
         {{"TOURNER LETTRE"}, [] {
             printLine(1, envelopeOpened ? "JE DOIS LA VOIR POUR CELA..." : "JE N'AI PAS DE LETTRE !");
@@ -160,7 +160,7 @@ bool envelopeRemarks() {
             printLine(1, envelopeOpened ? "ELLE CONTIENT DEUX PAGES..." : "ELLE EST BORDEE DE NOIR...");
         }},
     };
-    return answer(answers4);
+    return answer(answers4, command);
 }
 
 void chooseHint() {
@@ -189,9 +189,9 @@ const RoomDescription vestibule{
     .chooseHint = chooseHint,
     .hintEachCommand = true,
     .entered = [] { previousRoom = Vestibule; },
-    .commands = [] {
-        return doorCommands() || coatAndSuitcase() || letterboxCommands() || letterCommands() ||
-               envelopeRemarks();
+    .commands = [](const Command& command) {
+        return doorCommands(command) || coatAndSuitcase(command) || letterboxCommands(command) || letterCommands(command) ||
+               envelopeRemarks(command);
     },
     .flavours = flavours,
 };

@@ -155,7 +155,7 @@ void drinkAcid() {
 }
 
 // The hall's own commands after the flavour rows; false when none matched.
-bool hallCommand() {
+bool hallCommand(const Command& command) {
     static constexpr Answer answers[] = {
         {{"ALLER PONT"}, [] {
             printLine(1, besideChest ? "NE TOMBEZ PAS..." : "LE PONT EST DE L'AUTRE COTE...HELAS...");
@@ -181,7 +181,7 @@ bool hallCommand() {
             printLine(1, chestEmptied ? "L'APPAREIL N'A PAS DE PILES..." : "IMPOSSIBLE...PRESENTEMENT...");
         }},
     };
-    return answer(answers);
+    return answer(answers, command);
 }
 
 }  // namespace

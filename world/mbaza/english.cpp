@@ -5,6 +5,8 @@
 namespace {
 
 constexpr Translation texts[] = {
+    {"LE RESERVOIR EST PLEIN.",
+     "THE TANK IS FULL."},
     // house
     {"ELLE EST VIDE DEPUIS LE DEPART DE",
      "IT HAS BEEN EMPTY SINCE YOUR UNCLE"},
