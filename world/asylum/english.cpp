@@ -489,7 +489,7 @@ constexpr Translation texts[] = {
     {"IL A UNE CLE AUTOUR DU COU...",
      "HE HAS A KEY AROUND HIS NECK..."},
     {"VOUS ETES DANS LA CHAMBRE D'BORIVEL...",
-     "YOU ARE IN THE BORIVEL'S ROOM..."},
+     "YOU ARE IN BORIVEL'S ROOM..."},
     {"DIALOGUEZ D'EGAL A EGAL...",
      "TALK TO HIM AS ONE EQUAL TO ANOTHER..."},
 };

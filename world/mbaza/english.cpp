@@ -63,7 +63,7 @@ constexpr Translation texts[] = {
     {"COMME VOUS L'AVEZ RECUE...",
      "AS YOU RECEIVED IT..."},
     {"VOUS ETES DANS LA MAISON D'BORIVEL...",
-     "YOU ARE IN BORIVEL'S' HOUSE..."},
+     "YOU ARE IN BORIVEL'S HOUSE..."},
     {"J'ESPERE QUE LE LION VOUS PROTEGE...",
      "I HOPE THE LION PROTECTS YOU..."},
     {"QUELS ARGUMENTS AVEZ-VOUS ?",
