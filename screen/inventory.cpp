@@ -38,7 +38,7 @@ const ItemIcon Icons[] = {
     {Ticket, "i3201", 19, 73, {19, 73, 35, 85}, [] { return bool(hasTicket); }},
     // The phial's icon goes with its acid, though the phial stays.
     {AcidPhial, "i6202", 50, 3, {50, 3, 60, 20}, [] { return hasAcidPhial && acidInPhial; }},
-    {TreasureCoins, "i6201", 27, 28, {27, 28, 43, 34}, [] { return bool(hasTreasure); }},
+    {TreasureCoins, "i6201", 27, 28, {27, 28, 43, 37}, [] { return bool(hasTreasure); }},
     {TreasureTape, "i6203", 49, 27, {49, 27, 62, 35}, [] { return bool(hasTreasure); }},
     {Suitcase, "i0804", 28, 3, {28, 3, 67, 26}, [] { return bool(hasSuitcase); }},
     {Pendulum, "i1502", 43, 53, {43, 53, 53, 74}, [] { return bool(hasPendulum); }, false},
