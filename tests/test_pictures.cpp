@@ -133,8 +133,8 @@ std::map<std::string, Declared> declaredPlaces() {
 // pictures this test lists the ones still missing.
 TEST(Pictures, EveryNameTheCodeShowsHasAPicture) {
     std::vector<std::string> missing;
-    // The game shows 161 pictures; the scan must find them all in the code.
-    EXPECT_EQ(namesInCode().size(), 161u);
+    // The game shows 169 pictures; the scan must find them all in the code.
+    EXPECT_EQ(namesInCode().size(), 169u);
     for (const auto& [name, where] : namesInCode())
         if (!builtPictures().count(name)) missing.push_back(name + " (named in " + where + ")");
     std::string list;

@@ -8,7 +8,15 @@
 namespace {
 
 void drawWardrobeOpen() { showPicture(hasJacket ? "p2360" : "p2350", 225, 7); }
-void drawChestOpen() { showPicture("p2340", 76, 37); }
+// The open chest and what is still in it: the coiled rope, the talisman
+// hanging over its front, the pipe on its rim, the bottle standing inside.
+void drawChestOpen() {
+    showPicture("p2340", 76, 37);
+    if (!ropeTaken) showPicture("p2341", 103, 72);
+    if (!hasTalisman) showPicture("p2342", 122, 90);
+    if (!hasPipe) showPicture("p2343", 133, 80);
+    if (!hasBottle) showPicture("p2344", 148, 70);
+}
 
 bool chestEmptied() { return ropeTaken && hasTalisman && hasPipe && hasBottle; }
 
@@ -37,21 +45,23 @@ void printChestContents() {
 }
 
 // One of the chest's objects: nothing to take while the chest is shut, the
-// object once, then a reminder that it is already carried.
-bool takeFromChest(const char* closedReply, bool carried, Item item, const char* reply,
-                   const char* carriedReply) {
+// object once (taken out of the picture too), then a reminder that it is
+// already carried.
+void takeFromChest(const char* closedReply, bool carried, Item item, const char* reply,
+                   const char* carriedReply, void (*take)()) {
     if (!chestOpen) {
         printLine(1, closedReply);
-        return false;
+        return;
     }
     if (carried) {
         printLine(1, carriedReply);
-        return false;
+        return;
     }
     showIcon(item);
+    take();
+    drawChestOpen();
     printLine(1, reply);
     objectCount = objectCount + 1;
-    return true;
 }
 
 bool chestCommand() {
@@ -73,34 +83,32 @@ bool chestCommand() {
     }
     if (commandText == "PRENDRE CORDE") {
         // The rope comes out once: once hooked on the balcony it stays there.
-        if (takeFromChest("ELLE EST PEUT-ETRE DANS LE COFFRE...", ropeTaken, Rope,
-                          "ELLE SOUTIENDRA BIEN VOTRE POIDS...", "VOUS L'AVEZ DEJA PRISE...")) {
-            hasRope = true;
-            ropeTaken = true;
-        }
+        takeFromChest("ELLE EST PEUT-ETRE DANS LE COFFRE...", ropeTaken, Rope, "ELLE SOUTIENDRA BIEN VOTRE POIDS...",
+                      "VOUS L'AVEZ DEJA PRISE...", [] {
+                          hasRope = true;
+                          ropeTaken = true;
+                      });
         return true;
     }
     if (commandText == "PRENDRE TALISMAN") {
-        if (takeFromChest("IL Y EN A PEUT-ETRE UN DANS LE COFFRE...", hasTalisman, Talisman,
-                          "SORNETTES QUE TOUT CA !", "VOUS L'AVEZ DEJA PRIS..."))
-            hasTalisman = true;
+        takeFromChest("IL Y EN A PEUT-ETRE UN DANS LE COFFRE...", hasTalisman, Talisman, "SORNETTES QUE TOUT CA !",
+                      "VOUS L'AVEZ DEJA PRIS...", [] { hasTalisman = true; });
         return true;
     }
     if (commandText == "PRENDRE PIPE") {
-        if (takeFromChest("IL Y EN A PEUT-ETRE UNE DANS LE COFFRE...", hasPipe, Pipe,
-                          "NE CASSEZ PAS LA VOTRE...", "VOUS L'AVEZ DEJA PRISE..."))
-            hasPipe = true;
+        takeFromChest("IL Y EN A PEUT-ETRE UNE DANS LE COFFRE...", hasPipe, Pipe, "NE CASSEZ PAS LA VOTRE...",
+                      "VOUS L'AVEZ DEJA PRISE...", [] { hasPipe = true; });
         return true;
     }
     if (commandText == "PRENDRE BOUTEILLE") {
-        if (takeFromChest("CHERCHEZ DANS LE COFFRE...", hasBottle, BottleOfAlcohol,
-                          "JEF, UN PETIT VERRE...", "VOUS L'AVEZ DEJA PRISE...")) {
-            // Taken from the chest, the bottle holds its alcohol and nothing else.
-            hasBottle = true;
-            bottleHoldsAlcohol = true;
-            bottleHoldsMilk = false;
-            bottleEmpty = false;
-        }
+        // Taken from the chest, the bottle holds its alcohol and nothing else.
+        takeFromChest("CHERCHEZ DANS LE COFFRE...", hasBottle, BottleOfAlcohol, "JEF, UN PETIT VERRE...",
+                      "VOUS L'AVEZ DEJA PRISE...", [] {
+                          hasBottle = true;
+                          bottleHoldsAlcohol = true;
+                          bottleHoldsMilk = false;
+                          bottleEmpty = false;
+                      });
         return true;
     }
     return false;

@@ -35,18 +35,23 @@ void drawSuitcaseIfThere() {
     if (!hasSuitcase) showPicture("p0830", 270, 97);
 }
 
+// The curtain once drawn aside: the bare window, the key on its nail until taken.
+void drawCurtainOpen() { showPicture(hasDoorKey ? "p0860" : "p0850", 76, 12); }
+
 bool doorCommands() {
     if (commandText == "ECARTER RIDEAU" || commandText == "OUVRIR RIDEAU") {
         if (doorKeySeen && hasDoorKey) {
             printLine(1, "VOUS VOYEZ DEUX OISEAUX...");
         } else {
             doorKeySeen = true;
+            drawCurtainOpen();
             printLine(1, "VOUS VOYEZ UNE CLE...");
         }
     } else if (commandText == "PRENDRE CLE") {
         // The key has no icon and is not counted among the objects.
         if (doorKeySeen) {
             hasDoorKey = true;
+            drawCurtainOpen();
             printLine(1, "NE L'OUBLIEZ PAS...");
         } else {
             printLine(1, "JE NE VOIS PAS DE CLE ICI...");
@@ -176,6 +181,7 @@ const RoomDescription vestibule{
     .background = "c0800",
     .overlays = [] {
         drawSuitcaseIfThere();
+        if (doorKeySeen) drawCurtainOpen();
         if (letterboxOpen) showPicture(hasLetter ? "p0810" : "P0820", 129, 89);
     },
     .exits = vestibuleExits,
