@@ -9,13 +9,14 @@ namespace {
 
 void drawWardrobeOpen() { showPicture(hasJacket ? "p2360" : "p2350", 225, 7); }
 // The open chest and what is still in it: the coiled rope, the talisman
-// hanging over its front, the pipe on its rim, the bottle standing inside.
-void drawChestOpen() {
+// hanging over its front, the pipe on its rim, the bottle standing inside;
+// `leaving` is the object that the player is taking out of it now.
+void drawChestOpen(int leaving = -1) {
     showPicture("p2340", 76, 37);
-    if (!ropeTaken) showPicture("p2341", 103, 72);
-    if (!hasTalisman) showPicture("p2342", 122, 90);
-    if (!hasPipe) showPicture("p2343", 133, 80);
-    if (!hasBottle) showPicture("p2344", 148, 70);
+    if (!ropeTaken && leaving != Rope) showPicture("p2341", 103, 72);
+    if (!hasTalisman && leaving != Talisman) showPicture("p2342", 122, 90);
+    if (!hasPipe && leaving != Pipe) showPicture("p2343", 133, 80);
+    if (!hasBottle && leaving != BottleOfAlcohol) showPicture("p2344", 148, 70);
 }
 
 bool chestEmptied() { return ropeTaken && hasTalisman && hasPipe && hasBottle; }
@@ -47,71 +48,69 @@ void printChestContents() {
 // One of the chest's objects: nothing to take while the chest is shut, the
 // object once (taken out of the picture too), then a reminder that it is
 // already carried.
-void takeFromChest(const char* closedReply, bool carried, Item item, const char* reply,
-                   const char* carriedReply, void (*take)()) {
+bool takeFromChest(const char* closedReply, bool carried, Item item, const char* reply,
+                   const char* carriedReply) {
     if (!chestOpen) {
         printLine(1, closedReply);
-        return;
+        return false;
     }
     if (carried) {
         printLine(1, carriedReply);
-        return;
+        return false;
     }
     showIcon(item);
-    take();
-    drawChestOpen();
+    drawChestOpen(item);
     printLine(1, reply);
     objectCount = objectCount + 1;
+    return true;
 }
 
 bool chestCommand() {
-    if (commandText == "OUVRIR COFFRE") {
-        if (madmanGone) {
-            drawChestOpen();
-            printLine(1, "CROUIICC...");
-            chestOpen = true;
-        } else {
-            printLine(1, "LE ROI EST ASSIS DESSUS...");
-        }
-        return true;
-    }
-    if (commandText == "VOIR COFFRE") {
-        if (!chestOpen) printLine(1, "IL EST EN BOIS AFRICAIN...");
-        else if (chestEmptied()) printLine(1, "IL EST COMME VOTRE TETE, VIDE...");
-        else printChestContents();
-        return true;
-    }
-    if (commandText == "PRENDRE CORDE") {
-        // The rope comes out once: once hooked on the balcony it stays there.
-        takeFromChest("ELLE EST PEUT-ETRE DANS LE COFFRE...", ropeTaken, Rope, "ELLE SOUTIENDRA BIEN VOTRE POIDS...",
-                      "VOUS L'AVEZ DEJA PRISE...", [] {
-                          hasRope = true;
-                          ropeTaken = true;
-                      });
-        return true;
-    }
-    if (commandText == "PRENDRE TALISMAN") {
-        takeFromChest("IL Y EN A PEUT-ETRE UN DANS LE COFFRE...", hasTalisman, Talisman, "SORNETTES QUE TOUT CA !",
-                      "VOUS L'AVEZ DEJA PRIS...", [] { hasTalisman = true; });
-        return true;
-    }
-    if (commandText == "PRENDRE PIPE") {
-        takeFromChest("IL Y EN A PEUT-ETRE UNE DANS LE COFFRE...", hasPipe, Pipe, "NE CASSEZ PAS LA VOTRE...",
-                      "VOUS L'AVEZ DEJA PRISE...", [] { hasPipe = true; });
-        return true;
-    }
-    if (commandText == "PRENDRE BOUTEILLE") {
-        // Taken from the chest, the bottle holds its alcohol and nothing else.
-        takeFromChest("CHERCHEZ DANS LE COFFRE...", hasBottle, BottleOfAlcohol, "JEF, UN PETIT VERRE...",
-                      "VOUS L'AVEZ DEJA PRISE...", [] {
-                          hasBottle = true;
-                          bottleHoldsAlcohol = true;
-                          bottleHoldsMilk = false;
-                          bottleEmpty = false;
-                      });
-        return true;
-    }
-    return false;
+    static constexpr Answer answers[] = {
+        {{"OUVRIR COFFRE"}, [] {
+            if (madmanGone) {
+                drawChestOpen();
+                printLine(1, "CROUIICC...");
+                chestOpen = true;
+            } else {
+                printLine(1, "LE ROI EST ASSIS DESSUS...");
+            }
+        }},
+        {{"VOIR COFFRE"}, [] {
+            if (!chestOpen) printLine(1, "IL EST EN BOIS AFRICAIN...");
+            else if (chestEmptied()) printLine(1, "IL EST COMME VOTRE TETE, VIDE...");
+            else printChestContents();
+        }},
+        {{"PRENDRE CORDE"}, [] {
+            // The rope comes out once: once hooked on the balcony it stays there.
+            if (takeFromChest("ELLE EST PEUT-ETRE DANS LE COFFRE...", ropeTaken, Rope,
+                              "ELLE SOUTIENDRA BIEN VOTRE POIDS...", "VOUS L'AVEZ DEJA PRISE...")) {
+                hasRope = true;
+                ropeTaken = true;
+            }
+        }},
+        {{"PRENDRE TALISMAN"}, [] {
+            if (takeFromChest("IL Y EN A PEUT-ETRE UN DANS LE COFFRE...", hasTalisman, Talisman,
+                              "SORNETTES QUE TOUT CA !", "VOUS L'AVEZ DEJA PRIS..."))
+                hasTalisman = true;
+        }},
+        {{"PRENDRE PIPE"}, [] {
+            if (takeFromChest("IL Y EN A PEUT-ETRE UNE DANS LE COFFRE...", hasPipe, Pipe,
+                              "NE CASSEZ PAS LA VOTRE...", "VOUS L'AVEZ DEJA PRISE..."))
+                hasPipe = true;
+        }},
+        {{"PRENDRE BOUTEILLE"}, [] {
+            if (takeFromChest("CHERCHEZ DANS LE COFFRE...", hasBottle, BottleOfAlcohol,
+                              "JEF, UN PETIT VERRE...", "VOUS L'AVEZ DEJA PRISE...")) {
+                // Taken from the chest, the bottle holds its alcohol and nothing else.
+                hasBottle = true;
+                bottleHoldsAlcohol = true;
+                bottleHoldsMilk = false;
+                bottleEmpty = false;
+            }
+        }},
+    };
+    return answer(answers);
 }
 
 bool madmanCommand() {
@@ -145,47 +144,48 @@ bool madmanCommand() {
 }
 
 bool wardrobeCommand() {
-    if (commandText == "OUVRIR ARMOIRE") {
-        if (wardrobeOpen) {
-            printLine(1, "PRESBYTE, MYOPE OU ASTIGMATE ?");
-        } else {
-            drawWardrobeOpen();
-            printLine(1, hasJacket ? "VOILA..." : "VOUS VOYEZ UNE VESTE DE BROUSSE...");
-            wardrobeOpen = true;
-        }
-        return true;
-    }
-    if (commandText == "PRENDRE MANTEAU") {
-        // The jacket is taken by putting it on.
-        if (!wardrobeOpen) {
-            printLine(1, "JE NE VOIS PAS DE VESTE ICI...");
-        } else if (!hasJacket) {
-            printLine(1, "ELLE VA VOUS ENCOMBRER ET POURTANT");
-            printLine(2, "ELLE POURRAIT VOUS SERVIR...");
-        } else {
-            printLine(1, "VOUS L'AVEZ SUR LE DOS, DISTRAIT !");
-        }
-        return true;
-    }
+    static constexpr Answer answers2[] = {
+        {{"OUVRIR ARMOIRE"}, [] {
+            if (wardrobeOpen) {
+                printLine(1, "PRESBYTE, MYOPE OU ASTIGMATE ?");
+            } else {
+                drawWardrobeOpen();
+                printLine(1, hasJacket ? "VOILA..." : "VOUS VOYEZ UNE VESTE DE BROUSSE...");
+                wardrobeOpen = true;
+            }
+        }},
+        {{"PRENDRE MANTEAU"}, [] {
+            // The jacket is taken by putting it on.
+            if (!wardrobeOpen) {
+                printLine(1, "JE NE VOIS PAS DE VESTE ICI...");
+            } else if (!hasJacket) {
+                printLine(1, "ELLE VA VOUS ENCOMBRER ET POURTANT");
+                printLine(2, "ELLE POURRAIT VOUS SERVIR...");
+            } else {
+                printLine(1, "VOUS L'AVEZ SUR LE DOS, DISTRAIT !");
+            }
+        }},
+    };
+    if (answer(answers2)) return true;
     // ENFILER is what one says of a jacket: it puts it on as METTRE does.
-    if (commandText == "METTRE MANTEAU" || commandText == "ENFILER MANTEAU") {
-        if (!wardrobeOpen) {
-            printLine(1, "REGARDEZ DANS L'ARMOIRE...");
-        } else if (hasJacket) {
-            printLine(1, "VOUS L'AVEZ DEJA...");
-        } else {
-            showPicture("p2360", 225, 7);
-            take(Jacket, hasJacket);
-            printLine(1, "LA DOUBLURE EST INCONFORTABLE...");
-        }
-        return true;
-    }
-    if (commandText == "FOUILLER ARMOIRE") {
-        printLine(1, wardrobeOpen ? "DES CINTRES, DE LA NAPHTALINE..."
-                                  : "A TRAVERS LA PORTE ? ESSAYEZ DE L'OUVRIR");
-        return true;
-    }
-    return false;
+    static constexpr Answer answers3[] = {
+        {{"METTRE MANTEAU", "ENFILER MANTEAU"}, [] {
+            if (!wardrobeOpen) {
+                printLine(1, "REGARDEZ DANS L'ARMOIRE...");
+            } else if (hasJacket) {
+                printLine(1, "VOUS L'AVEZ DEJA...");
+            } else {
+                showPicture("p2360", 225, 7);
+                take(Jacket);
+                printLine(1, "LA DOUBLURE EST INCONFORTABLE...");
+            }
+        }},
+        {{"FOUILLER ARMOIRE"}, [] {
+            printLine(1, wardrobeOpen ? "DES CINTRES, DE LA NAPHTALINE..."
+                                      : "A TRAVERS LA PORTE ? ESSAYEZ DE L'OUVRIR");
+        }},
+    };
+    return answer(answers3);
 }
 
 // Looks at the jacket: one answer while the player wears it, another before.
