@@ -8,7 +8,16 @@
 namespace {
 
 void drawWardrobeOpen() { showPicture(hasJacket ? "p2360" : "p2350", 225, 7); }
-void drawChestOpen() { showPicture("p2340", 76, 37); }
+// The open chest and what is still in it: the coiled rope, the talisman
+// hanging over its front, the pipe on its rim, the bottle standing inside;
+// `leaving` is the object that the player is taking out of it now.
+void drawChestOpen(int leaving = -1) {
+    showPicture("p2340", 76, 37);
+    if (!ropeTaken && leaving != Rope) showPicture("p2341", 103, 72);
+    if (!hasTalisman && leaving != Talisman) showPicture("p2342", 122, 90);
+    if (!hasPipe && leaving != Pipe) showPicture("p2343", 133, 80);
+    if (!hasBottle && leaving != BottleOfAlcohol) showPicture("p2344", 148, 70);
+}
 
 bool chestEmptied() { return ropeTaken && hasTalisman && hasPipe && hasBottle; }
 
@@ -43,7 +52,8 @@ void printChestContents() {
 }
 
 // One of the chest's objects: nothing to take while the chest is shut, the
-// object once, then a reminder that it is already carried.
+// object once (taken out of the picture too), then a reminder that it is
+// already carried.
 bool takeFromChest(const char* closedReply, bool carried, Item item, const char* reply,
                    const char* carriedReply) {
     if (!chestOpen) {
@@ -55,6 +65,7 @@ bool takeFromChest(const char* closedReply, bool carried, Item item, const char*
         return false;
     }
     showIcon(item);
+    drawChestOpen(item);
     printLine(1, reply);
     objectCount = objectCount + 1;
     return true;
