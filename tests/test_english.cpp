@@ -398,3 +398,43 @@ TEST(English, TheHelpSaysInEnglishWhatToType) {
         }
     }
 }
+
+namespace {
+
+// A picture source without its words: every line but the texts and the
+// header, an English piece named as its French one.
+std::vector<std::string> drawingOf(const fs::path& source) {
+    std::vector<std::string> lines;
+    std::istringstream in(readSource(source));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command == "text" || command == "ctext" || command == "bigtext" || command == "shows" || command == "where" ||
+            command.starts_with("#"))
+            continue;
+        const std::size_t english = line.find("_en.inc");
+        if (english != std::string::npos) line.replace(english, 7, ".inc");
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+// An English picture is its French picture with English words: the same
+// drawing line for line, so that a French picture redrawn shows at once
+// where its English one has fallen behind.
+TEST(English, EveryEnglishPictureIsItsFrenchPictureWithEnglishWords) {
+    int compared = 0;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(BORIVEL_SOURCE_DIR) / "art")) {
+        const std::string name = e.path().filename().string();
+        fs::path french;
+        if (name.size() == 10 && name.ends_with("e.pic")) french = e.path().parent_path() / (name.substr(0, 5) + ".pic");
+        else if (name.ends_with("_en.inc")) french = e.path().parent_path() / (name.substr(0, name.size() - 7) + ".inc");
+        else continue;
+        ++compared;
+        EXPECT_EQ(drawingOf(e.path()), drawingOf(french)) << name << " is not drawn as " << french.filename();
+    }
+    EXPECT_GE(compared, 19);
+}
