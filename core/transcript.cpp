@@ -58,7 +58,7 @@ void exits(std::string_view letters) { event({.kind = K::Exits, .text = letters,
 void keyWait(std::string_view kind) { event({.kind = K::KeyWait, .text = kind, .kept = false}); }
 void screenAside() { event({.kind = K::ScreenAside, .kept = false}); }
 void screenBack() { event({.kind = K::ScreenBack, .kept = false}); }
-void menu(std::string_view what) { event({.kind = K::Menu, .text = what}); }
+void menu(std::string_view what, std::string_view detail) { event({.kind = K::Menu, .text = what, .detail = detail}); }
 void room(int number) { event({.kind = K::Room, .number = number}); }
 void typed(std::string_view line) { event({.kind = K::Typed, .text = line}); }
 void console(std::string_view text) { event({.kind = K::Console, .text = text}); }

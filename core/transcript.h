@@ -26,7 +26,7 @@ void exits(std::string_view letters);
 void keyWait(std::string_view kind);
 void screenAside();
 void screenBack();
-void menu(std::string_view what);
+void menu(std::string_view what, std::string_view detail = {});
 void room(int number);
 void typed(std::string_view line);
 void console(std::string_view text);

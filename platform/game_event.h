@@ -19,8 +19,8 @@ struct GameEvent {
         KeyWait,       // the game reads a key: `text` is line, wait, answer, key or console
         ScreenAside,   // the screen is put aside (a map, the plan, the menu over the room)
         ScreenBack,    // the screen put aside last is back as it was
-        Menu,          // the game menu: `text` is what it did (menu, saved 1, loaded 2, undone,
-                       // refused ..., new, resume?, resumed)
+        Menu,          // the game menu: `text` is what it did (menu, saved, loaded, undone,
+                       // refused, new, resume?, resumed), `detail` the slot, the file or the reply
         Room,          // the player comes into room `number`
         Typed,         // the player typed the line `text` at the prompt
         Console,       // the fake DOS prompt writes `text`
@@ -29,6 +29,7 @@ struct GameEvent {
     };
     Kind kind;
     std::string_view text = {};
+    std::string_view detail = {};
     int number = 0;
     int x = 0, y = 0, x2 = 0, y2 = 0;
     int width = 0, height = 0;
@@ -46,7 +47,7 @@ struct GameEvent {
     }
     // The menu came back from a save's pixels: a load, an undo, a resume.
     bool screenRestored() const {
-        return kind == Kind::Menu && (text == "undone" || text.starts_with("loaded") || text == "resumed");
+        return kind == Kind::Menu && (text == "undone" || text == "loaded" || text == "resumed");
     }
 };
 

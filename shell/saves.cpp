@@ -94,7 +94,7 @@ std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string
     return std::nullopt;
 }
 
-void refused(const SaveRefusal& why) { transcript::menu("refused " + why.reply); }
+void refused(const SaveRefusal& why) { transcript::menu("refused", why.reply); }
 
 // At each prompt, before the line is read: an undo point, and the
 // automatic slot.
@@ -182,7 +182,7 @@ void gameMenu(MenuFrom /*from*/) {
                     refused(*why);
                     reply = why->reply;
                 } else {
-                    transcript::menu("saved " + std::to_string(slot));
+                    transcript::menu("saved", std::to_string(slot));
                 }
                 break;
             }
@@ -196,7 +196,7 @@ void gameMenu(MenuFrom /*from*/) {
                     reply = why->reply;
                     break;
                 }
-                transcript::menu("loaded " + std::to_string(slot));
+                transcript::menu("loaded", std::to_string(slot));
                 history.clear();
                 pending = std::move(loaded);
                 outcome = Outcome::Restore;
@@ -209,7 +209,7 @@ void gameMenu(MenuFrom /*from*/) {
                     outcome = Outcome::Restore;
                 } else {
                     reply = "RIEN A ANNULER...";
-                    transcript::menu("refused " + reply);
+                    transcript::menu("refused", reply);
                 }
                 break;
             case 'N':

@@ -107,8 +107,8 @@ void TextMachine::gameEvent(const GameEvent& e) {
         break;
     case K::Menu:
         // The menu closes on the screen without a word; here it says what it did.
-        if (e.text.starts_with("saved ")) say("Partie sauvée dans la case " + std::string(e.text.substr(6)) + ".");
-        else if (e.text.starts_with("loaded ")) say("Partie chargée : " + std::string(e.text.substr(7)) + ".");
+        if (e.text == "saved") say("Partie sauvée dans la case " + std::string(e.detail) + ".");
+        else if (e.text == "loaded") say("Partie chargée : " + std::string(e.detail) + ".");
         else if (e.text == "undone") say("Dernière commande annulée.");
         else if (e.text == "resumed") say("Partie reprise.");
         break;
