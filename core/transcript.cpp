@@ -55,6 +55,10 @@ void picture(std::string_view name, int x, int y, int width, int height) {
 }
 void bar(int x1, int y1, int x2, int y2) { event({.kind = K::Bar, .x = x1, .y = y1, .x2 = x2, .y2 = y2, .kept = false}); }
 void exits(std::string_view letters) { event({.kind = K::Exits, .text = letters, .kept = false}); }
+void object(std::string_view icon, bool gained) {
+    event({.kind = gained ? K::ObjectGained : K::ObjectLost, .text = icon, .kept = false});
+}
+void menuPage(std::string_view title) { event({.kind = K::MenuPage, .text = title, .kept = false}); }
 void keyWait(std::string_view kind) { event({.kind = K::KeyWait, .text = kind, .kept = false}); }
 void screenAside() { event({.kind = K::ScreenAside, .kept = false}); }
 void screenBack() { event({.kind = K::ScreenBack, .kept = false}); }

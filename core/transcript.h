@@ -23,6 +23,8 @@ void textAt(int x, int y, std::string_view text, bool kept = true);
 void picture(std::string_view name, int x, int y, int width, int height);
 void bar(int x1, int y1, int x2, int y2);
 void exits(std::string_view letters);
+void object(std::string_view icon, bool gained);
+void menuPage(std::string_view title);
 void keyWait(std::string_view kind);
 void screenAside();
 void screenBack();

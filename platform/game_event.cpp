@@ -25,6 +25,9 @@ std::string transcriptLine(const GameEvent& e) {
     case K::Covered: return "G|" + text + "|" + numbers({e.x, e.y});
     case K::Bar: return "F|" + numbers({e.x, e.y, e.x2, e.y2});
     case K::Exits: return "X|" + text;
+    case K::ObjectGained: return "O|+" + text;
+    case K::ObjectLost: return "O|-" + text;
+    case K::MenuPage: return "MP|" + text;
     case K::KeyWait: return "K|" + text;
     case K::ScreenAside: return "S|";
     case K::ScreenBack: return "B|";

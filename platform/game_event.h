@@ -16,6 +16,9 @@ struct GameEvent {
         Covered,       // the picture named `text` at (x, y) is gone, under a bar or a newer picture
         Bar,           // a solid bar from (x, y) to (x2, y2), corners included
         Exits,         // the compass shows the letters of `text` (N, S, E, O; empty for none)
+        ObjectGained,  // the object whose icon is the picture `text` comes into the panel
+        ObjectLost,    // ... and leaves it
+        MenuPage,      // a page of the game menu, titled `text`, is drawn; its rows come as Text
         KeyWait,       // the game reads a key: `text` is line, wait, answer, key or console
         ScreenAside,   // the screen is put aside (a map, the plan, the menu over the room)
         ScreenBack,    // the screen put aside last is back as it was
