@@ -12,8 +12,9 @@ Command readCommand();
 // The same for a line already in typedLine.
 void understandTypedLine();
 
-void candleOn();
-void candleOff();
+// The candle lit or blown out; true when that answered the command.
+bool candleOn();
+bool candleOff();
 
 // The psychiatrist's riddle waits for its answer: Esc keeps its bell there,
 // and this prompt is no place to come back to.
