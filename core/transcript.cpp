@@ -11,36 +11,57 @@
 namespace transcript {
 
 namespace {
-std::FILE* file = nullptr;
-std::string filePath;
+
+// The file: one listener of the events among the others, writing each
+// event that it keeps as one line, flushed at once.
+class TranscriptFile final : public platform::GameListener {
+public:
+    std::FILE* file = nullptr;
+    std::string path;
+
+    void hear(const platform::GameEvent& e) override {
+        if (!file || !e.kept) return;
+        std::string out = platform::cp437ToUtf8(platform::transcriptLine(e));
+        out += '\n';
+        // A transcript that can no longer be written (a full disk) ends the
+        // game: a run that goes on would be taken for a complete one.
+        if (std::fwrite(out.data(), 1, out.size(), file) != out.size() || std::fflush(file) != 0) {
+            int error = errno;
+            std::fclose(file);
+            file = nullptr;
+            throw GameExit{64, "error 64", "borivel: cannot write the transcript '" + path + "': " + std::strerror(error)};
+        }
+    }
+};
+
+TranscriptFile& theFile() {
+    static TranscriptFile transcript;
+    return transcript;
 }
+
+}  // namespace
 
 bool open(const std::string& path) {
-    file = std::fopen(path.c_str(), "w");
-    filePath = path;
-    return file != nullptr;
+    TranscriptFile& t = theFile();
+    t.file = std::fopen(path.c_str(), "w");
+    t.path = path;
+    platform::removeListener(&t);
+    if (t.file) platform::addListener(&t);
+    return t.file != nullptr;
 }
 
-bool enabled() { return file != nullptr; }
+bool enabled() { return theFile().file != nullptr; }
 
 void event(const platform::GameEvent& e) {
     platform::machine().tell(e);
-    if (!file || !e.kept) return;
-    std::string out = platform::cp437ToUtf8(platform::transcriptLine(e));
-    out += '\n';
-    // A transcript that can no longer be written (a full disk) ends the
-    // game: a run that goes on would be taken for a complete one.
-    if (std::fwrite(out.data(), 1, out.size(), file) != out.size() || std::fflush(file) != 0) {
-        int error = errno;
-        std::fclose(file);
-        file = nullptr;
-        throw GameExit{64, "error 64", "borivel: cannot write the transcript '" + filePath + "': " + std::strerror(error)};
-    }
+    platform::tellListeners(e);
 }
 
 bool close() {
-    bool ok = !file || std::fclose(file) == 0;
-    file = nullptr;
+    TranscriptFile& t = theFile();
+    bool ok = !t.file || std::fclose(t.file) == 0;
+    t.file = nullptr;
+    platform::removeListener(&t);
     return ok;
 }
 

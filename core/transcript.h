@@ -1,6 +1,7 @@
-// The transcript: the game's events (platform/game_event.h) as they happen,
-// one line each in the file, and every one of them, notes included, told to
-// the machine's front end.
+// The game's events (platform/game_event.h) as they happen: every one of
+// them, notes included, told to the machine's front end and then to the
+// listeners, among which the transcript file writes one line for each event
+// it keeps.
 #pragma once
 #include <string>
 #include <string_view>
@@ -10,9 +11,10 @@
 namespace transcript {
 bool open(const std::string& path);
 bool enabled();
-// Tells the machine of the event and, when the file keeps it, writes its
-// line (code page 437 text becomes UTF-8) and flushes it. A line that cannot
-// be written ends the game (GameExit, status 64) and closes the file.
+// Tells the machine of the event, then the listeners: the transcript file,
+// when open, writes the line of an event it keeps (code page 437 text
+// becomes UTF-8) and flushes it. A line that cannot be written ends the game
+// (GameExit, status 64) and closes the file.
 void event(const platform::GameEvent& e);
 // False when the last bytes could not be written.
 bool close();

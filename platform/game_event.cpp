@@ -1,8 +1,16 @@
 #include "platform/game_event.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 namespace {
+
+std::vector<GameListener*>& listeners() {
+    static std::vector<GameListener*> all;
+    return all;
+}
 
 std::string numbers(std::initializer_list<int> values) {
     std::string out;
@@ -14,6 +22,14 @@ std::string numbers(std::initializer_list<int> values) {
 }
 
 }  // namespace
+
+void addListener(GameListener* listener) { listeners().push_back(listener); }
+
+void removeListener(GameListener* listener) { std::erase(listeners(), listener); }
+
+void tellListeners(const GameEvent& event) {
+    for (GameListener* listener : listeners()) listener->hear(event);
+}
 
 std::string transcriptLine(const GameEvent& e) {
     using K = GameEvent::Kind;

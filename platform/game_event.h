@@ -54,6 +54,17 @@ struct GameEvent {
     }
 };
 
+// Hears the game's events beside the front end: the transcript file is one.
+class GameListener {
+public:
+    virtual ~GameListener() = default;
+    virtual void hear(const GameEvent& event) = 0;
+};
+// Listeners hear every event, after the front end, whichever machine runs.
+void addListener(GameListener* listener);
+void removeListener(GameListener* listener);
+void tellListeners(const GameEvent& event);
+
 // The event as the transcript writes it (a note has its line too, for the
 // front ends that pass lines on).
 std::string transcriptLine(const GameEvent& event);
