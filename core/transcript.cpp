@@ -52,9 +52,17 @@ bool open(const std::string& path) {
 
 bool enabled() { return theFile().file != nullptr; }
 
+namespace {
+bool onlyNotes = false;
+}
+
+void notesOnly(bool on) { onlyNotes = on; }
+
 void event(const platform::GameEvent& e) {
-    platform::machine().tell(e);
-    platform::tellListeners(e);
+    platform::GameEvent told = e;
+    if (onlyNotes) told.kept = false;
+    platform::machine().tell(told);
+    platform::tellListeners(told);
 }
 
 bool close() {
@@ -76,13 +84,14 @@ void picture(std::string_view name, int x, int y, int width, int height) {
 }
 void bar(int x1, int y1, int x2, int y2) { event({.kind = K::Bar, .x = x1, .y = y1, .x2 = x2, .y2 = y2, .kept = false}); }
 void exits(std::string_view letters) { event({.kind = K::Exits, .text = letters, .kept = false}); }
-void object(std::string_view icon, bool gained) {
+void panelObject(std::string_view icon, bool gained) {
     event({.kind = gained ? K::ObjectGained : K::ObjectLost, .text = icon, .kept = false});
 }
 void menuPage(std::string_view title) { event({.kind = K::MenuPage, .text = title, .kept = false}); }
 void keyWait(std::string_view kind) { event({.kind = K::KeyWait, .text = kind, .kept = false}); }
 void screenAside() { event({.kind = K::ScreenAside, .kept = false}); }
 void screenBack() { event({.kind = K::ScreenBack, .kept = false}); }
+void object(std::string_view words) { event({.kind = K::Object, .text = words, .kept = false}); }
 void menu(std::string_view what, std::string_view detail) { event({.kind = K::Menu, .text = what, .detail = detail}); }
 void room(int number) { event({.kind = K::Room, .number = number}); }
 void typed(std::string_view line) { event({.kind = K::Typed, .text = line}); }

@@ -16,6 +16,9 @@ bool enabled();
 // becomes UTF-8) and flushes it. A line that cannot be written ends the game
 // (GameExit, status 64) and closes the file.
 void event(const platform::GameEvent& e);
+// While on, every event is only told to the front end, as a note: what is
+// told again (a screen come back from a save) is no new event of the game.
+void notesOnly(bool on);
 // False when the last bytes could not be written.
 bool close();
 
@@ -25,11 +28,12 @@ void textAt(int x, int y, std::string_view text, bool kept = true);
 void picture(std::string_view name, int x, int y, int width, int height);
 void bar(int x1, int y1, int x2, int y2);
 void exits(std::string_view letters);
-void object(std::string_view icon, bool gained);
+void panelObject(std::string_view icon, bool gained);
 void menuPage(std::string_view title);
 void keyWait(std::string_view kind);
 void screenAside();
 void screenBack();
+void object(std::string_view words);
 void menu(std::string_view what, std::string_view detail = {});
 void room(int number);
 void typed(std::string_view line);

@@ -80,7 +80,7 @@ const Nouns NounEntries_[] = {
     {{"CHAPEAU", "GALURIN", "BERET", "COUVRE-CHEF", "FEUTRE"}},
     {{"CHAPEAU", "FEUTRINO", "KEPI", "", ""}},
     {{"PARAPLUIE", "PARASOL", "", "", ""}},
-    {{"TELEPHONE", "CORNET", "", "", ""}},
+    {{"TELEPHONE", "CORNET", "COMBINE", "", ""}},
     {{"CADRAN", "ECRAN", "", "", ""}},
     {{"TAPIS", "PAILLASSON", "", "", ""}},
     // 61

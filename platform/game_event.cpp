@@ -41,12 +41,13 @@ std::string transcriptLine(const GameEvent& e) {
     case K::Covered: return "G|" + text + "|" + numbers({e.x, e.y});
     case K::Bar: return "F|" + numbers({e.x, e.y, e.x2, e.y2});
     case K::Exits: return "X|" + text;
-    case K::ObjectGained: return "O|+" + text;
-    case K::ObjectLost: return "O|-" + text;
+    case K::ObjectGained: return "I|+" + text;
+    case K::ObjectLost: return "I|-" + text;
     case K::MenuPage: return "MP|" + text;
     case K::KeyWait: return "K|" + text;
     case K::ScreenAside: return "S|";
     case K::ScreenBack: return "B|";
+    case K::Object: return "O|" + text;
     case K::Menu: return "M|" + text + (e.detail.empty() ? "" : " " + std::string(e.detail));
     case K::Room: return "@ROOM " + std::to_string(e.number);
     case K::Typed: return ">" + text;

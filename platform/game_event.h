@@ -22,6 +22,7 @@ struct GameEvent {
         KeyWait,       // the game reads a key: `text` is line, wait, answer, key or console
         ScreenAside,   // the screen is put aside (a map, the plan, the menu over the room)
         ScreenBack,    // the screen put aside last is back as it was
+        Object,        // an object carried that the panel does not draw: `text` is its words
         Menu,          // the game menu: `text` is what it did (menu, saved, loaded, undone,
                        // refused, new, resume?, resumed), `detail` the slot, the file or the reply
         Room,          // the player comes into room `number`

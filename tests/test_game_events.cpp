@@ -83,13 +83,13 @@ TEST(GameEvents, ObjectsComeAndGoAndCoveredPicturesAreNamed) {
         std::vector<std::string> expected;
     } cases[] = {
         {"the knife taken: its icon, then the object", R"({"currentRoom":44})", "VOIR FAUTEUIL\nPRENDRE COUTEAU\n",
-         {">PRENDRE COUTEAU", "P|i0701|55,130", "O|+i0701", "1|FEE A LOOZAAANE..."}},
+         {">PRENDRE COUTEAU", "P|i0701|55,130", "I|+i0701", "1|FEE A LOOZAAANE..."}},
         {"the rope hooked to the railing leaves the panel under a bar",
          R"({"currentRoom":56,"hasRope":true,"objectCount":1})", "METTRE CORDE\n",
-         {">METTRE CORDE", "F|55,105,68,126", "O|-I2303"}},
+         {">METTRE CORDE", "F|55,105,68,126", "I|-I2303"}},
         {"a phial taken and broken: its icon goes under a bar",
          R"({"currentRoom":49})", "PRENDRE PREMIERE\nCASSER PREMIERE\n",
-         {"P|i5201|28,3", "O|+i5201", ">CASSER PREMIERE", "G|i5201|28,3 under a bar", "F|28,3,38,18"}},
+         {"P|i5201|28,3", "I|+i5201", ">CASSER PREMIERE", "G|i5201|28,3 under a bar", "F|28,3,38,18"}},
         {"the menu draws a page with its title", R"({"currentRoom":44})", "{ESC}{ESC}\\\n",
          {"M|menu", "MP|MENU DU JEU"}},
     };

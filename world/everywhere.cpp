@@ -42,6 +42,8 @@ bool showOverRoom(const char* picture) {
 
 }  // namespace
 
+void noteSmallKey() { transcript::object("Une petite clef, sortie du talisman."); }
+
 // The annex and the dark cellar answer the candle themselves, after it.
 bool candleOn() {
     bool roomUsesLight = currentRoom == Annex || currentRoom == DarkCellar;
@@ -84,6 +86,7 @@ bool openTalisman() {
     waitKey();
     printLine(2, "UNE PETITE CLE...");
     hasSmallKey = true;
+    noteSmallKey();
     hasTalisman = false;
     eraseIcon(Talisman);
     return true;

@@ -12,6 +12,10 @@ Command readCommand();
 // The same for a line already in typedLine.
 void understandTypedLine();
 
+// The small key has no icon on the panel: the front ends that tell the
+// panel in words hear of it by a note of its own.
+void noteSmallKey();
+
 // The candle lit or blown out; true when that answered the command.
 bool candleOn();
 bool candleOff();

@@ -1,6 +1,9 @@
 #include <vector>
 
 #include "core/resume.h"
+#include "core/transcript.h"
+#include "platform/surface.h"
+#include "world/everywhere.h"
 #include "world/regions.h"
 #include "world/room.h"
 
@@ -118,6 +121,35 @@ std::vector<RoomEntry> roomTable() {
     for (auto region : regions)
         for (const RoomEntry& row : region()) rows.push_back(row);
     return rows;
+}
+
+void retellScreen() {
+    auto& screen = platform::screen();
+    const std::string state = gameStateJson();
+    const std::vector<std::uint8_t> pixels = screen.getImage(0, 0, screen.maxX(), screen.maxY());
+    const int colour = screen.colour(), x = screen.x(), y = screen.y(), fillColour = screen.fillColour();
+    const platform::FillStyle fillStyle = screen.fillStyle();
+    struct Quiet {
+        Quiet() { transcript::notesOnly(true); }
+        ~Quiet() { transcript::notesOnly(false); }
+    };
+    {
+        Quiet quiet;
+        if (const RoomDescription* room = roomRoutine(currentRoom).description()) {
+            if (room->background) showPicture(room->background, PictureX, PictureY);
+            // Overlays may settle the state as they draw (a tank used up on
+            // arrival): the state is put back below.
+            if (room->overlays) room->overlays();
+        }
+        redrawPanel();
+    }
+    screen.putImage(0, 0, pixels.data(), pixels.size());
+    screen.setColour(colour);
+    screen.setFill(fillStyle, fillColour);
+    screen.moveTo(x, y);
+    loadGameStateJson(state);
+    if (hasSmallKey) noteSmallKey();
+    transcript::exits(std::string(exitLetters));
 }
 
 RoomRoutine roomRoutine(int number) {

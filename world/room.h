@@ -103,6 +103,11 @@ void runRoom(const RoomDescription& room);
 // first.
 bool resumingAtPrompt();
 
+// After a restore the screen comes back as pixels: tells the front ends
+// again which pictures are on it (the room's, the panel's) and its exits,
+// changing neither the screen nor the state.
+void retellScreen();
+
 // A room number's routine: a described room run by the protocol, or a room
 // that the protocol cannot say, with a routine of its own.
 class RoomRoutine {

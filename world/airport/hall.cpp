@@ -179,7 +179,9 @@ bool hallCommand(const Command& command) {
             printLine(1, nounWord == "POLICE" ? "APPELEZ-LA DONC, ELLE N'EST PAS LOIN..."
                                               : "LA CABINE EST JUSTE DEVANT VOUS...");
         }},
-        {{"ACHETER TICKET"}, [] { orderTicket(); }},
+        // ACHETER BILLET (no word of the game: the verb alone) is what the
+        // counter is for.
+        {{"ACHETER TICKET", "ACHETER "}, [] { orderTicket(); }},
         {{"KATUMBOLO MBAZAGUNGU"}, [] { buyTicket(); }},
         {{"ACHETER *"}, [] { printLine(1, "VOUS N'ETES PAS AU MARCHE..."); }},
         {{"VOIR CABINE"}, [] { printLine(1, boothOccupied ? "ELLE EST OCCUPEE..." : "VOUS N'EN AVEZ JAMAIS VUE ?"); }},

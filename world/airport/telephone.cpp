@@ -172,7 +172,14 @@ bool handsetCommand(const Command& command) {
         {{"METTRE JETON"}, insertToken},
         {{"PRESSER BOUTON"}, pressCoinReturn},
     };
-    return answer(handset, command);
+    if (answer(handset, command)) return true;
+    // DECROCHER alone would answer "NE LACHEZ PAS !", which sounds like a
+    // handset already in hand.
+    if (command.verb == "PRENDRE" && command.noun.empty() && !handsetLifted) {
+        printLine(1, "DECROCHER QUOI ? LE TELEPHONE ?");
+        return true;
+    }
+    return false;
 }
 
 // Dialling and talking; these answer from the line and the credit alone.

@@ -83,7 +83,9 @@ bool greenhouseCommand(const Command& command) {
                 printLine(1, "IL EST A VOUS...");
             }
         }},
-        {{"ARROSER PLANTE"}, [] {
+        // The pot, the vase and the tree of the picture are the gardener's
+        // plant as well; a word the game does not know leaves the verb alone.
+        {{"ARROSER PLANTE", "ARROSER VASE", "ARROSER ARBRE", "ARROSER "}, [] {
             if (!hasWateringCan) {
                 printLine(1, "VOUS VOUS PRENEZ POUR UN NUAGE... ?");
             } else if (wateringCanEmpty) {

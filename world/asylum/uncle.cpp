@@ -8,7 +8,16 @@
 namespace {
 
 void drawWardrobeOpen() { showPicture(hasJacket ? "p2360" : "p2350", 225, 7); }
-void drawChestOpen() { showPicture("p2340", 76, 37); }
+// The open chest and what is still in it: the coiled rope, the talisman
+// hanging over its front, the pipe on its rim, the bottle standing inside;
+// `leaving` is the object that the player is taking out of it now.
+void drawChestOpen(int leaving = -1) {
+    showPicture("p2340", 76, 37);
+    if (!ropeTaken && leaving != Rope) showPicture("p2341", 103, 72);
+    if (!hasTalisman && leaving != Talisman) showPicture("p2342", 122, 90);
+    if (!hasPipe && leaving != Pipe) showPicture("p2343", 133, 80);
+    if (!hasBottle && leaving != BottleOfAlcohol) showPicture("p2344", 148, 70);
+}
 
 bool chestEmptied() { return ropeTaken && hasTalisman && hasPipe && hasBottle; }
 
@@ -37,7 +46,8 @@ void printChestContents() {
 }
 
 // One of the chest's objects: nothing to take while the chest is shut, the
-// object once, then a reminder that it is already carried.
+// object once (taken out of the picture too), then a reminder that it is
+// already carried.
 bool takeFromChest(const char* closedReply, bool carried, Item item, const char* reply,
                    const char* carriedReply) {
     if (!chestOpen) {
@@ -49,6 +59,7 @@ bool takeFromChest(const char* closedReply, bool carried, Item item, const char*
         return false;
     }
     showIcon(item);
+    drawChestOpen(item);
     printLine(1, reply);
     objectCount = objectCount + 1;
     return true;
@@ -103,6 +114,12 @@ bool chestCommand(const Command& command) {
 }
 
 bool madmanCommand() {
+    // The funnel is taken by putting it on: taking it says so.
+    if (commandText == "PRENDRE ENTONNOIR" && !hasFunnel) {
+        printLine(1, "UN BEAU CHAPEAU POUR UN FOU...");
+        printLine(2, "IL SE MET SUR LA TETE !");
+        return true;
+    }
     if (commandIsOneOf({"METTRE ENTONNOIR", "COIFFER ENTONNOIR"})) {
         if (hasFunnel) {
             printLine(1, "VOUS VOULEZ RESTER DANS L'ASILE ?");
@@ -156,9 +173,10 @@ bool wardrobeCommand(const Command& command) {
         }},
     };
     if (answer(answers2, command)) return true;
-    // ENFILER is what one says of a jacket: it puts it on as METTRE does.
+    // ENFILER and PORTER (a word of LEVER) are what one says of a jacket:
+    // they put it on as METTRE does.
     static constexpr Answer answers3[] = {
-        {{"METTRE MANTEAU", "ENFILER MANTEAU"}, [] {
+        {{"METTRE MANTEAU", "ENFILER MANTEAU", "LEVER MANTEAU"}, [] {
             if (!wardrobeOpen) {
                 printLine(1, "REGARDEZ DANS L'ARMOIRE...");
             } else if (hasJacket) {

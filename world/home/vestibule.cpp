@@ -35,6 +35,9 @@ void drawSuitcaseIfThere() {
     if (!hasSuitcase) showPicture("p0830", 270, 97);
 }
 
+// The curtain once drawn aside: the bare window, the key on its nail until taken.
+void drawCurtainOpen() { showPicture(hasDoorKey ? "p0860" : "p0850", 76, 12); }
+
 bool doorCommands(const Command& command) {
     static constexpr Answer answers[] = {
         {{"ECARTER RIDEAU", "OUVRIR RIDEAU"}, [] {
@@ -42,6 +45,7 @@ bool doorCommands(const Command& command) {
                 printLine(1, "VOUS VOYEZ DEUX OISEAUX...");
             } else {
                 doorKeySeen = true;
+                drawCurtainOpen();
                 printLine(1, "VOUS VOYEZ UNE CLE...");
             }
         }},
@@ -49,6 +53,7 @@ bool doorCommands(const Command& command) {
             // The key has no icon and is not counted among the objects.
             if (doorKeySeen) {
                 hasDoorKey = true;
+                drawCurtainOpen();
                 printLine(1, "NE L'OUBLIEZ PAS...");
             } else {
                 printLine(1, "JE NE VOIS PAS DE CLE ICI...");
@@ -182,6 +187,7 @@ const RoomDescription vestibule{
     .background = "c0800",
     .overlays = [] {
         drawSuitcaseIfThere();
+        if (doorKeySeen) drawCurtainOpen();
         if (letterboxOpen) showPicture(hasLetter ? "p0810" : "P0820", 129, 89);
     },
     .exits = vestibuleExits,

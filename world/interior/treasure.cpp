@@ -88,6 +88,7 @@ void openChest() {
     } else if (chestEmptied) {
         printLine(1, "LE COFFRE EST VIDE...");
     } else {
+        showPicture("p6240", 146, 24);
         printLine(1, "DEVANT VOS YEUX EMERVEILLES APPARAIT...");
         waitKey();
         printLine(2, "LE TRESOR D'BORIVEL...");
@@ -122,6 +123,7 @@ void takeTreasure() {
         printLine(1, "VOUS VOILA RICHE...");
         showIcon(TreasureCoins);
         showIcon(TreasureTape);
+        showPicture("p6250", 146, 24);
         chestEmptied = true;
         hasTreasure = true;
         hintText = TreasureTakenHint;

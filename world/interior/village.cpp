@@ -152,9 +152,26 @@ void breakPhial(int which) {
     if (which == OpaquePhial) blackPhialTasted = true;
 }
 
+// The shelf is numbered: FIOLE followed by a digit from 1 to 4 in the typed
+// line names the phial in that place.
+int phialByDigit() {
+    if (nounWord != "FIOLE") return -1;
+    const std::string line = typedLine.str();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        bool alone = (i == 0 || line[i - 1] == ' ') && (i + 1 == line.size() || line[i + 1] == ' ');
+        if (alone && line[i] >= '1' && line[i] <= '4') return line[i] - '1';
+    }
+    return -1;
+}
+
 // One of the phials, by number or colour; false when the command is no such.
 bool phialCommand() {
-    const int which = phialNamed(std::string_view(nounWord));
+    int which = phialNamed(std::string_view(nounWord));
+    if (const int shelf = phialByDigit(); shelf >= 0) {
+        which = shelf;
+        nounWord = phials[shelf].number;
+        commandText = std::string(verbWord.str()) + " " + nounWord.str();
+    }
     if (which < 0) return false;
     const std::string expected = std::string(verbWord.str()) + " " + nounWord.str();
     if (commandText != expected) return false;
@@ -258,6 +275,8 @@ const RoomDescription musondaHut{
         hintText = phialsGone ? "HELAS LES FIOLES ONT DISPARU..." : "RESPIREZ, GOUTEZ OU LAISSEZ TOMBER...";
     },
     .commands = [](const Command& command) {
+        // A digit of the shelf names its phial, before the rows that ask which.
+        if (phialByDigit() >= 0) return phialCommand();
         static constexpr Answer answers[] = {
             {{"QUITTER CASE"}, [] { leaveHut(); }},
             {{"VOIR FIOLE", "PRENDRE FIOLE"}, [] {

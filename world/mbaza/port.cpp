@@ -56,7 +56,8 @@ const BoatCommand portBoat[] = {
     {{"FAIRE PLEIN", "REMPLIR RESERVOIR", "PRENDRE ESSENCE"},
      {{[] { return !boatAtPort; }, "POLLUEUR..."},
       {[] { return bool(boatFuelled); }, "LE RESERVOIR VA DEBORDER..."},
-      {[] { return bool(fuelOnOffer); }, "IL FALLAIT Y PENSER...", "",
+      // The joke reads as a reproach: line 2 says the tank is full.
+      {[] { return bool(fuelOnOffer); }, "IL FALLAIT Y PENSER...", "LE RESERVOIR EST PLEIN.",
        [] {
            boatFuelled = true;
            showPicture("p4360", 284, 123);
