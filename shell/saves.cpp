@@ -90,7 +90,7 @@ std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string
     return std::nullopt;
 }
 
-void refused(const SaveRefusal& why) { transcript::menu("refused " + why.reply); }
+void refused(const SaveRefusal& why) { transcript::menu("refused", shown(why.reply)); }
 
 // At each prompt, before the line is read: an undo point, and the
 // automatic slot.
@@ -223,7 +223,7 @@ void gameMenu(MenuFrom /*from*/) {
                     refused(*why);
                     reply = why->reply;
                 } else {
-                    transcript::menu("saved " + std::to_string(slot));
+                    transcript::menu("saved", std::to_string(slot));
                     reply = filledIn("PARTIE SAUVEE AU NUMERO #...", std::to_string(slot));
                 }
                 break;
@@ -238,7 +238,7 @@ void gameMenu(MenuFrom /*from*/) {
                     reply = why->reply;
                     break;
                 }
-                transcript::menu("loaded " + std::to_string(slot));
+                transcript::menu("loaded", std::to_string(slot));
                 history.clear();
                 pending = std::move(loaded);
                 pendingReply = filledIn("PARTIE DU NUMERO # CHARGEE...", std::to_string(slot));
@@ -253,7 +253,7 @@ void gameMenu(MenuFrom /*from*/) {
                     outcome = Outcome::Restore;
                 } else {
                     reply = "RIEN A ANNULER...";
-                    transcript::menu("refused " + reply);
+                    transcript::menu("refused", ::shown(reply));
                 }
                 break;
             case 'N':
