@@ -121,7 +121,7 @@ void TextMachine::hearPicture(const GameEvent& e) {
     const char* said = wordsOf(*words, settings_.english);
     const bool inPanel = e.x + words->width - 1 < 73;
     if (e.kind == GameEvent::Kind::Covered) {
-        if (e.underBar && inPanel) say(std::string(lines.objectLost) + said, Tone::Object);
+        if (e.underBar && inPanel && asides_ == 0) say(std::string(lines.objectLost) + said, Tone::Object);
     } else if (inPanel) {
         if (!e.again) say(std::string(lines.object) + said, Tone::Object);
     } else if (!e.again || entering_) {
@@ -177,6 +177,10 @@ void TextMachine::gameEvent(const GameEvent& e) {
         }
         break;
     case K::Console: console_.emplace_back(e.text); break;
+    case K::ScreenAside: ++asides_; break;
+    case K::ScreenBack:
+        if (asides_ > 0) --asides_;
+        break;
     default: break;
     }
 }
