@@ -1,0 +1,27 @@
+// The page with no network after its first visit: every file of this build
+// is kept in a cache named after the build (and the page's folder, so that
+// two copies on one site keep their own), and a new build replaces it whole.
+"use strict";
+const Build = "@BUILD@";
+const Files = @FILES@;
+const Prefix = "borivel " + self.registration.scope + " ";
+const Name = Prefix + Build;
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(Name).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((n) => n.startsWith(Prefix) && n !== Name).map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+
+// The build's own files from the cache (the address's parameters aside);
+// anything else from the network.
+self.addEventListener("fetch", (event) => {
+  if (event.request.method !== "GET") return;
+  event.respondWith(caches.open(Name)
+    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((kept) => kept || fetch(event.request)));
+});
