@@ -445,7 +445,7 @@
   // After a load, an undo or a resume the screen comes back as pixels: the
   // game says which room they show.
   function sayWhereAfter(what) {
-    const words = Module.ccall("borivel_room_words", "string", [], []);
+    const words = UTF8ToString(Module._borivel_room_words());
     if (words) setPictureWords(words);
     say(what + (words ? " " + words : ""));
   }
@@ -459,11 +459,11 @@
         keyWait = text("K|");
         // A key that is not a typed line: the field has given what it held.
         if (keyWait !== "line" && keyWait !== "console") clearField();
-        else menuKeys.hidden = true;
+        else showMenuKeys(false);
       } else if (line.startsWith("T|")) {
         say(line.slice(line.indexOf("|", 2) + 1));
       } else if (line === "B|") {
-        menuKeys.hidden = true;
+        showMenuKeys(false);
       }
       return;
     }
@@ -472,17 +472,25 @@
     if (line.startsWith(">") || line.startsWith("M|")) storeSaves();
     if (/^[12]\|/.test(line) || line.startsWith("C|")) say(line.slice(2));
     else if (line.startsWith("T|")) say(line.slice(line.indexOf("|", 2) + 1));
-    else if (line === "M|menu") menuKeys.hidden = false;
+    else if (line === "M|menu") showMenuKeys(true);
     else if (line.startsWith("M|loaded")) sayWhereAfter("Partie chargée.");
     else if (line === "M|resumed") sayWhereAfter("Partie reprise.");
     else if (line === "M|undone") sayWhereAfter("Commande annulée.");
     else if (line.startsWith("END|")) {
       window.borivelTimes.end = performance.now();
-      menuKeys.hidden = true;
+      showMenuKeys(false);
       tell(line.startsWith("END|error")
         ? "Le jeu s'est arrêté (" + line.split("|")[1] + "). Rechargez la page pour rejouer."
         : "Fin de la partie. Rechargez la page pour rejouer.");
     }
+  }
+
+  // The menu's own keys, while it is open.
+  function showMenuKeys(open) {
+    if (menuKeys.hidden !== open) return;
+    menuKeys.hidden = !open;
+    document.body.classList.toggle("menu", open);
+    refit();
   }
 
   // The words of a picture put on the screen: read out, and the canvas's
@@ -613,7 +621,11 @@
     const bytes = new Uint8Array(await file.arrayBuffer());
     const trial = "/tmp/borivel-import.sav";
     FS.writeFile(trial, bytes);
-    const reason = Module.ccall("borivel_check_save", "string", ["string"], [trial]);
+    // (Called straight, not through ccall, which takes any call made while
+    // the game waits for a key for one that waits itself.)
+    const path = allocateUTF8(trial);
+    const reason = UTF8ToString(Module._borivel_check_save(path));
+    Module._free(path);
     FS.unlink(trial);
     if (reason) {
       tell("Fichier « " + file.name + " » refusé : " + reason + " L'emplacement " + slot + " n'a pas changé.");

@@ -28,8 +28,8 @@ target_link_options(borivel PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
-  -sEXPORTED_FUNCTIONS=_main,_borivel_cp437,_borivel_check_save,_borivel_room_words
-  -sEXPORTED_RUNTIME_METHODS=ccall
+  -sEXPORTED_FUNCTIONS=_main,_borivel_cp437,_borivel_check_save,_borivel_room_words,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,allocateUTF8
   -lidbfs.js
   --preload-file ${BORIVEL_WEB_PICTURES}@/pictures)
 set_target_properties(borivel PROPERTIES SUFFIX ".js" LINK_DEPENDS "${WEB_PICTURE_FILES}")

@@ -155,6 +155,11 @@ class Browser:
                                      "angle": 0 if height > width else 90})
         self.call("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5 if touch else 1)
 
+    def desktop(self):
+        """Back to the window's own screen, a mouse and no touch."""
+        self.call("Emulation.clearDeviceMetricsOverride")
+        self.call("Emulation.setTouchEmulationEnabled", enabled=False)
+
     def tap(self, selector):
         """A finger on the middle of the element."""
         box = self.eval("""(() => { const r = document.querySelector(%r).getBoundingClientRect();
