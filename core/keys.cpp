@@ -17,7 +17,7 @@ int readAnyKey() {
     int key = platform::machine().readKey();
     if (key >= 0) return key;
     auto ranOut = [](const char* what) {
-        return GameExit{99, "exhausted", std::string("borivel: the keys ran out ") + what + " (room " +
+        return GameExit{KeysRanOut, "exhausted", std::string("borivel: the keys ran out ") + what + " (room " +
                                              std::to_string(currentRoom) + ")"};
     };
     if (!gameOver) throw ranOut("while the game was still running");

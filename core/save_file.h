@@ -12,7 +12,7 @@
 
 #include "platform/random.h"
 
-constexpr int SaveFormatVersion = 1;
+constexpr int SaveFormatVersion = 2;
 
 struct Snapshot {
     std::string state;                // the state file's JSON, every variable

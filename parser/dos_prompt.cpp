@@ -18,11 +18,6 @@ using platform::screen;
 
 namespace {
 
-std::string& passphraseSetting() {
-    static std::string word = "ZEPHUKI";
-    return word;
-}
-
 void consoleWrite(std::string_view text) {
     platform::console().write(text);
     transcript::line("C|" + std::string(text));
@@ -70,9 +65,9 @@ std::string consoleReadLine() {
 // A word with no character that can be typed keeps the default.
 void setPassphrase(const std::string& word) {
     std::string folded = foldAccents(platform::utf8ToCp437(word));
-    if (!folded.empty()) passphraseSetting() = folded;
+    if (!folded.empty()) dosPassphrase = folded;
 }
-const std::string& passphrase() { return passphraseSetting(); }
+const std::string& passphrase() { return dosPassphrase; }
 
 void fakeDosPrompt() {
     std::vector<std::uint8_t> saved = screen().getImage(0, 0, 319, 199);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "parser/globals.h"
+#include "parser/dos_prompt.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
 #include "platform/keyfile.h"
@@ -23,6 +23,7 @@
 #include "shell/saves.h"
 #include "core/state.h"
 #include "core/transcript.h"
+#include "world/everywhere.h"
 
 
 namespace {
@@ -129,7 +130,7 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
 
     if (!options.startState.empty()) {
         // A start state that names no room starts where the game does.
-        currentRoom = LivingRoom;
+        currentRoom = FirstRoom;
         std::string error = loadGameStateJson(startStateText);
         if (!error.empty()) throw GameExit{64, "error 64", "borivel: start state '" + options.startState + "': " + error};
     }

@@ -171,11 +171,14 @@ int PlayResult::countInPlay(std::string_view line) const {
     return n;
 }
 
-bool PlayResult::inOrder(const std::vector<std::string>& expected) const {
+::testing::AssertionResult PlayResult::inOrder(const std::vector<std::string>& expected) const {
     std::size_t at = 0;
     for (const std::string& l : lines)
         if (at < expected.size() && l == expected[at]) ++at;
-    return at == expected.size();
+    if (at == expected.size()) return ::testing::AssertionSuccess();
+    auto missing = ::testing::AssertionFailure() << "no line \"" << expected[at] << "\"";
+    if (at > 0) missing << " after \"" << expected[at - 1] << "\"";
+    return missing;
 }
 
 std::string PlayResult::firstWith(std::string_view prefix) const {

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/game_exit.h"
+
 struct PlayOptions {
     std::string startState;        // JSON text for --start-state; empty: start at the title screens
     std::optional<unsigned> seed = 1;
@@ -31,8 +35,9 @@ struct PlayResult {
     // The same from the first room on: not the objects that a start state
     // puts on the panel.
     int countInPlay(std::string_view line) const;
-    // True when the lines appear in this order (others may come between).
-    bool inOrder(const std::vector<std::string>& expected) const;
+    // Whether the lines appear in this order (others may come between); a
+    // failure names the first expected line that did not come.
+    ::testing::AssertionResult inOrder(const std::vector<std::string>& expected) const;
     // The first line starting with prefix, or empty.
     std::string firstWith(std::string_view prefix) const;
     // Values of the state file.

@@ -86,19 +86,23 @@ void runRoom(const RoomDescription& room) {
     }
 }
 
-std::span<const RoomEntry> roomTable() {
-    static const std::vector<RoomEntry> table = [] {
-        std::vector<RoomEntry> rows;
-        for (auto region : {homeRooms, townRooms, airportRooms, asylumRooms, mbazaRooms, interiorRooms,
-                            volcanoRooms, endingRooms})
-            for (const RoomEntry& row : region()) rows.push_back(row);
-        return rows;
-    }();
-    return table;
+namespace {
+
+std::span<const RoomEntry> (*const regions[])() = {homeRooms,  townRooms,     airportRooms, asylumRooms,
+                                                    mbazaRooms, interiorRooms, volcanoRooms, endingRooms};
+
+}  // namespace
+
+std::vector<RoomEntry> roomTable() {
+    std::vector<RoomEntry> rows;
+    for (auto region : regions)
+        for (const RoomEntry& row : region()) rows.push_back(row);
+    return rows;
 }
 
 RoomRoutine roomRoutine(int number) {
-    for (const RoomEntry& row : roomTable())
-        if (row.place == number) return row.routine;
+    for (auto region : regions)
+        for (const RoomEntry& row : region())
+            if (row.place == number) return row.routine;
     return {};
 }

@@ -7,9 +7,6 @@ namespace {
 // The open cellar window: a black hole where the grating was.
 void drawOpenWindow() { fillSolid(291, 135, 317, 142, Black); }
 
-// The bell rung since the player came to the gate.
-int rings = 0;
-
 bool frontCommand() {
     static const Flavour flavours[] = {
         {"VOIR BOULE", "UNE BOULE DE CUIVRE, BIEN ASTIQUEE..."},
@@ -21,9 +18,10 @@ bool frontCommand() {
         {"ENLEVER PORTE", "VOUS COMPTEZ DEMENAGER L'ASILE ?"},
     };
     if (verbWord == "SONNER" || commandText == "PRESSER BOUTON") {
-        if (rings == 0) {
+        // The first ring since the player came to the gate only rings.
+        if (!bellRung) {
             printLine(1, "DRING...");
-            rings = 1;
+            bellRung = true;
         } else if (asylumAppointment) {
             printLine(1, "LE GARDIEN VOUS OUVRE LA PORTE...");
             waitKey();
@@ -143,7 +141,7 @@ const RoomDescription asylumFront{
     .exits = frontExits,
     .greeting1 = "VOUS ETES DEVANT L'ASILE...",
     .hint = "L'OEUF ACTEUR, L'OEUF ET DEUX FOIES... ",
-    .entered = [] { rings = 0; },
+    .entered = [] { bellRung = false; },
     .commands = frontCommand,
 };
 

@@ -93,7 +93,7 @@ bool greenhouseCommand() {
             printLine(1, "VOUS EN VOULEZ UN DEUXIEME... ?");
         } else {
             showItem("pasarrosoir");
-            take(WateringCan, hasWateringCan);
+            take(WateringCan);
             printLine(1, "IL EST A VOUS...");
         }
         return true;

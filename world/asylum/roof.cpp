@@ -20,7 +20,7 @@ bool balconyCommand() {
             showPicture("p2410", 107, 3);
             printLine(1, "LA CORDE SEMBLE BIEN ACCROCHEE...");
             ropeHooked = true;
-            drop(Rope, hasRope);
+            drop(Rope);
         } else {
             printLine(1, "JE N'AI PAS DE CORDE...");
         }
@@ -52,13 +52,13 @@ bool balconyCommand() {
 
 // Plan or map from the chimney, once the player has looked into it; a second
 // take repeats the answer without counting the object again.
-void takeFromChimney(Bool& carried, Item item, const char* reply, const char* notSeenReply) {
+void takeFromChimney(Item item, const char* reply, const char* notSeenReply) {
     if (!chimneySearched) {
         printLine(1, notSeenReply);
         return;
     }
     printLine(1, reply);
-    take(item, carried);
+    take(item);
 }
 
 bool roofCommand() {
@@ -81,11 +81,11 @@ bool roofCommand() {
         return true;
     }
     if (commandText == "PRENDRE PLAN") {
-        takeFromChimney(hasPlan, Plan, "LE TRESOR EST SOUS LA CROIX...", "TIREZ VOTRE PLAN...");
+        takeFromChimney(Plan, "LE TRESOR EST SOUS LA CROIX...", "TIREZ VOTRE PLAN...");
         return true;
     }
     if (commandText == "PRENDRE CARTE") {
-        takeFromChimney(hasMap, Map, "LE PAYS DE L'AEROPORT EST SUR LA BOULE...",
+        takeFromChimney(Map, "LE PAYS DE L'AEROPORT EST SUR LA BOULE...",
                         "VOUS CHERCHEZ VOTRE CHEMIN ?");
         return true;
     }

@@ -167,7 +167,7 @@ bool wardrobeCommand() {
             printLine(1, "VOUS L'AVEZ DEJA...");
         } else {
             showPicture("p2360", 225, 7);
-            take(Jacket, hasJacket);
+            take(Jacket);
             printLine(1, "LA DOUBLURE EST INCONFORTABLE...");
         }
         return true;

@@ -3,7 +3,7 @@
 #include "world/home/home.h"
 
 void takeAnnex() {
-    take(AnnexIcon, hasAnnex);
+    take(AnnexIcon);
     printLine(1, "ELLE ETAIT DANS L'ENVELOPPE...");
 }
 

@@ -93,7 +93,7 @@ bool livingRoomCommands() {
         }
     } else if (commandText == "PRENDRE COUTEAU") {
         if (knifeSeen) {
-            take(Knife, hasKnife);
+            take(Knife);
             printLine(1, "FEE A LOOZAAANE...");
         } else {
             printLine(1, "JE NE VOIS PAS DE COUTEAU ICI...");
@@ -101,7 +101,7 @@ bool livingRoomCommands() {
     } else if (commandText == "LAVER COUPE") {
         if (!hasGlasses) {
             printLine(1, "TIENS ! VOILA VOS LUNETTES...");
-            take(Glasses, hasGlasses);
+            take(Glasses);
         } else {
             printLine(1, "COMME ELLE BRILLE !");
         }

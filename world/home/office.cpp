@@ -91,7 +91,7 @@ bool officeCommands() {
     } else if (commandText == "PRENDRE BOUGIE") {
         if (!hasCandle) {
             fillSolid(200, 28, 211, 46, LightMagenta);
-            take(Candle, hasCandle);
+            take(Candle);
             printLine(1, "NE LA GASPILLEZ PAS...");
         } else {
             printLine(1, "ON VOUS A COUPE L'ELECTRICITE ?");
@@ -131,7 +131,7 @@ bool drawerCommands() {
         if (!hasPassport) {
             fillSolid(214, 82, 265, 107, LightMagenta);
             fillSolid(224, 72, 266, 81, LightMagenta);
-            take(Passport, hasPassport);
+            take(Passport);
             printLine(1, "IL EST ENCORE VALIDE... CHANCARD !");
         } else {
             printLine(1, "VOUS L'AVEZ DEJA...");

@@ -80,7 +80,7 @@ bool coatAndSuitcase() {
         if (!hasSuitcase) {
             printLine(1, "FAITES Y ATTENTION...");
             showPicture("p0840", 270, 97);
-            take(Suitcase, hasSuitcase);
+            take(Suitcase);
         } else {
             printLine(1, "UNE VALISE, CA SUFFIT...");
         }
@@ -100,7 +100,7 @@ bool coatAndSuitcase() {
         } else if (hasMatches) {
             printLine(1, "VOUS ETES PYROMANE OU QUOI ?");
         } else {
-            take(Matches, hasMatches);
+            take(Matches);
             printLine(1, "LE PAPIER EST TRES INFLAMMABLE....");
         }
     } else {
@@ -131,7 +131,7 @@ bool letterboxCommands() {
     } else if (commandText == "PRENDRE ENVELOPPE") {
         if (letterboxOpen && !hasLetter) {
             showPicture("p0810", 129, 89);
-            take(Letter, hasLetter);
+            take(Letter);
             printLine(1, "CHAQUE MEDAILLE A SON REVERS...");
         } else if (letterboxOpen) {
             printLine(1, "UN DECES SUFFIT NON ?");

@@ -86,7 +86,7 @@ bool auntGifts() {
             showIcon(EmptyBottle);
             bottleHoldsMilk = false;
             bottleEmpty = true;
-            take(Money, hasMoney);
+            take(Money);
             printLine(1, "LEOPOLDINE VOUS LE PAYE A PRIX D'OR...");
         } else {
             printLine(1, "C'EST VOUS QUI ETES LAID...");
@@ -117,7 +117,7 @@ bool clockCommands() {
             printLine(1, "JE VOUS L'OFFRE VOLONTIERS...");
             printLine(2, "VOUS L'AVEZ MILLE FOIS MERITE...");
             hintText = "MOI CA ME DEMANGE...";
-            take(Pendulum, hasPendulum);
+            take(Pendulum);
             showPicture("p1520", 161, 45);
         } else {
             printLine(1, "LA PENDULE EST FERMEE...");
