@@ -657,7 +657,8 @@
 
   window.Module = {
     arguments: args,
-    page: { show, nextKey, dropKeys, sleep, sound, event, describe, voice, saveFolder },
+    page: { show, nextKey, dropKeys, sleep, sound, event, describe, voice, saveFolder,
+            audioState: () => (audio ? audio.state : "none") },
     preRun: [mountSaves],
     onRuntimeInitialized: () => { window.borivelTimes.start = performance.now(); },
     print: (text) => console.log(text),

@@ -374,17 +374,20 @@ class Page(unittest.TestCase):
             picture = f.read()
         # The refused files of the native game's own table, made from the
         # page's save.
+        first = good.index(b"\n") + 1
+        version = int(good[len(b"BORIVEL SAVE "):first - 1])
         cases = [
             ("empty", b"", "other"), ("a picture", picture, "other"), ("a state file", b'{"currentRoom": 44}', "other"),
-            ("no version", b"BORIVEL SAVE x\n" + good[15:], "other"),
-            ("a newer format", b"BORIVEL SAVE 2\n" + good[15:], "newer"),
+            ("no version", b"BORIVEL SAVE x\n" + good[first:], "other"),
+            ("a newer format", b"BORIVEL SAVE %d\n" % (version + 1) + good[first:], "newer"),
             ("cut in the state", good[:400], "truncated"), ("cut in the screen", good[:-100], "truncated"),
-            ("only the first line", b"BORIVEL SAVE 1\n", "truncated"),
+            ("only the first line", good[:first], "truncated"),
             ("one bit changed", good[:len(good) // 2] + bytes([good[len(good) // 2] ^ 0x20]) + good[len(good) // 2 + 1:],
              "corrupt"),
             ("a room without routine", with_state(good, b'"currentRoom": 44', b'"currentRoom": 39'), "range"),
             ("a room past the byte", with_state(good, b'"currentRoom": 44', b'"currentRoom": 300'), "range"),
             ("a counter out of range", with_state(good, b'"apologyStage": 0', b'"apologyStage": 7'), "range"),
+            ("a riddle past the board's", with_state(good, b'"riddleAsked": 0', b'"riddleAsked": 21'), "range"),
             ("a string too long", with_state(good, b'"hintText": "', b'"hintText": "' + b"A" * 41), "range"),
             ("a number where a flag is", with_state(good, b'"hasKnife": false', b'"hasKnife": 2'), "range"),
             ("an unknown variable", with_state(good, b'"hasKnife"', b'"hasSword"'), "range"),
@@ -398,7 +401,10 @@ class Page(unittest.TestCase):
                 f.write(data)
             page.eval("document.getElementById('status').textContent = ''")
             page.set_files("#savefile", [path])
-            page.wait_for(status + ".includes('refusé')")
+            try:
+                page.wait_for(status + ".includes('refusé')")
+            except TimeoutError:
+                raise AssertionError("%s: %s" % (name, page.eval(status)))
             self.assertIn(replies[kind], page.eval(status), name)
             self.assertEqual(bytes(page.eval("Array.from(FS.readFile(%r))" % slot)), good, name)
         # A good file over a game: asked first, kept when the player says so.
@@ -420,6 +426,24 @@ class Page(unittest.TestCase):
         page.eval("document.getElementById('slot').value = '0'")
         page.eval("document.getElementById('upload').click()")
         self.assertIn("1 à 9", page.eval(status))
+
+    def test_with_the_real_clock_fifteen_keys_wait_and_the_rest_ring_the_bell(self):
+        page = self.browser
+        page.open(self.server.url("?seed=3&saves=off", copy="bound"))
+        for ch in "xxxxN":
+            page.eval("window.borivelIdle()")
+            page.type_keys([browser.character(ch)])
+        page.wait_for("window.borivelTranscript.includes('@ROOM 44') && window.borivelWaiting", timeout=120)
+        # Forty keys and Enter in one go: the first goes to the waiting
+        # editor, fifteen wait, the other twenty-five (Enter with them) ring.
+        page.eval("""for (const key of [...'VOIR FAUTEUIL' + 'A'.repeat(27), 'Enter'])
+            document.dispatchEvent(new KeyboardEvent('keydown', {key, cancelable: true}))""")
+        bells = page.eval("window.borivelSound.filter(s => s.hz === 800).length")
+        self.assertEqual(bells, 25)
+        page.eval("window.borivelIdle()")
+        page.type_keys([browser.named("ENTER")])
+        self.until(">VOIR FAUTEUILAAA")
+        self.assertIn(">VOIR FAUTEUILAAA", page.transcript())
 
     def test_tab_reaches_every_control(self):
         page = self.browser
@@ -495,6 +519,8 @@ class Page(unittest.TestCase):
                     self.assertAlmostEqual(gap, 0.048 if text[i] == " " else 0.018, delta=1e-6)
             at += len(text)
         self.assertLessEqual(sum(1 for s in sounds if s.get("anchored")), len(printed) + 3)
+        # Once the line has sounded and the game waits, the speaker sleeps.
+        page.wait_for("Module.page.audioState() === 'suspended'", timeout=10)
         # The voice itself, rendered offline: a 1200 Hz square wave for 8 ms.
         rendered = page.eval("""(async () => {
             const ctx = new OfflineAudioContext(1, 4800, 48000);
