@@ -289,7 +289,10 @@
   let lastPointer = "mouse";
   document.addEventListener("pointerdown", (event) => { lastPointer = event.pointerType; }, true);
   stage.addEventListener("pointerup", (event) => {
-    if (event.pointerType === "mouse") return;
+    if (event.pointerType === "mouse") {
+      field.focus({ preventScroll: true });
+      return;
+    }
     if (keyWait === "line" || keyWait === "console") field.focus();
     else push(13);
   });

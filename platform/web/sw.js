@@ -8,7 +8,10 @@ const Prefix = "borivel " + self.registration.scope + " ";
 const Name = Prefix + Build;
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(Name).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+  // Asked again of the server (a file the browser already holds costs only
+  // a "not modified"), so that no older copy of a file joins this build.
+  const fresh = Files.map((file) => new Request(file, { cache: "no-cache" }));
+  event.waitUntil(caches.open(Name).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

@@ -445,6 +445,34 @@ class Page(unittest.TestCase):
         self.until(">VOIR FAUTEUILAAA")
         self.assertIn(">VOIR FAUTEUILAAA", page.transcript())
 
+    def test_the_page_installs_and_then_plays_with_no_network(self):
+        page = self.browser
+        url = self.server.url("?seed=3&clock=virtual", copy="offline")
+        page.open(url)
+        page.wait_for("navigator.serviceWorker.controller !== null", timeout=30)
+        manifest = page.call("Page.getAppManifest")
+        self.assertEqual(manifest["errors"], [])
+        self.assertIn('"display": "standalone"', manifest["data"])
+        # Every icon the page and its manifest name is there.
+        icons = page.eval("""Promise.all([...document.querySelectorAll('link[rel~=icon]'), ...%s.map(i => ({href: i.src}))]
+            .map(l => fetch(l.href).then(r => r.ok)))""" % manifest["data"].split('"icons":')[1].rsplit("}", 1)[0])
+        self.assertTrue(icons and all(icons), icons)
+        # One copy of this build in the cache, named after it.
+        build = read(os.path.join(ARGS.page, "sw.js")).split('const Build = "')[1].split('"')[0]
+        names = page.eval("caches.keys()")
+        self.assertEqual([n for n in names if "/offline/" in n], [n for n in names if "/offline/" in n and n.endswith(build)])
+        self.assertEqual(len([n for n in names if "/offline/" in n]), 1)
+        page.call("Network.enable")
+        page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+        try:
+            page.open(url)
+            for _, events in browser.key_events("x\\\nx\\\nx\\\nx\\\nN\\\n"):
+                page.type_keys(events)
+            self.until("@ROOM 44")
+        finally:
+            page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+                      uploadThroughput=-1)
+
     def test_tab_reaches_every_control(self):
         page = self.browser
         page.open(self.server.url("?seed=3&clock=virtual&saves=on", copy="tab"))
