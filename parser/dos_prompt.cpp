@@ -20,7 +20,7 @@ namespace {
 
 void consoleWrite(std::string_view text) {
     platform::console().write(text);
-    transcript::line("C|" + std::string(text));
+    transcript::console(text);
 }
 
 void consoleWriteLine(std::string_view text) {
@@ -54,7 +54,7 @@ std::string consoleReadLine() {
         platform::console().write(std::string_view(&c, 1));
     }
     platform::console().newLine();
-    transcript::line("C>" + line);
+    transcript::consoleTyped(line);
     return line;
 }
 

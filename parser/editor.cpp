@@ -78,7 +78,7 @@ void lineEditor(bool menuOpens) {
             platform::machine().bell();
         }
     }
-    transcript::line(">" + typedLine.str());
+    transcript::typed(typedLine.str());
     screen().moveTo(0, 155);
     screen().setColour(White);
     screen().outText("Et maintenant ?");

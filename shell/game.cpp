@@ -33,7 +33,7 @@ void playCurrentRoom() {
     // A room come back to at its prompt keeps the screen as it was.
     if (!resumeAtPrompt) {
         fillSolid(0, platform::screen().maxY() - 45, platform::screen().maxX(), platform::screen().maxY(), Black);
-        transcript::line("@ROOM " + std::to_string(currentRoom));
+        transcript::room(currentRoom);
     }
     RoomRoutine routine = roomRoutine(currentRoom);
     if (!routine)

@@ -122,7 +122,7 @@ std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string
     return std::nullopt;
 }
 
-void refused(const SaveRefusal& why) { transcript::line("M|refused " + why.reply); }
+void refused(const SaveRefusal& why) { transcript::menu("refused " + why.reply); }
 
 // At each prompt, before the line is read: an undo point, and the
 // automatic slot.
@@ -191,7 +191,7 @@ void drawMainPage() {
 enum class Outcome { Back, Restore, NewGame, Quit };
 
 void gameMenu(MenuFrom /*from*/) {
-    transcript::line("M|menu");
+    transcript::menu("menu");
     Outcome outcome = Outcome::Back;
     std::string reply;
     {
@@ -210,7 +210,7 @@ void gameMenu(MenuFrom /*from*/) {
                     refused(*why);
                     reply = why->reply;
                 } else {
-                    transcript::line("M|saved " + std::to_string(slot));
+                    transcript::menu("saved " + std::to_string(slot));
                 }
                 break;
             }
@@ -224,7 +224,7 @@ void gameMenu(MenuFrom /*from*/) {
                     reply = why->reply;
                     break;
                 }
-                transcript::line("M|loaded " + std::to_string(slot));
+                transcript::menu("loaded " + std::to_string(slot));
                 history.clear();
                 pending = std::move(loaded);
                 outcome = Outcome::Restore;
@@ -233,18 +233,18 @@ void gameMenu(MenuFrom /*from*/) {
             case 'A':
                 open = false;
                 if ((pending = takeUndoTarget())) {
-                    transcript::line("M|undone");
+                    transcript::menu("undone");
                     outcome = Outcome::Restore;
                 } else {
                     reply = "RIEN A ANNULER...";
-                    transcript::line("M|refused " + reply);
+                    transcript::menu("refused " + reply);
                 }
                 break;
             case 'N':
                 drawMenuPage("NOUVELLE PARTIE ?", {{"O  OUI, TOUT RECOMMENCER", White},
                                                    {"AUTRE TOUCHE  NON", LightMagenta}});
                 if (readKeyUpper() == 'O') {
-                    transcript::line("M|new");
+                    transcript::menu("new");
                     outcome = Outcome::NewGame;
                     open = false;
                 }
@@ -338,7 +338,7 @@ bool offerResume() {
         std::cerr << "borivel: the automatic save was set aside as '" << aside << "': " << why->detail << "\n";
         return false;
     }
-    transcript::line("M|resume?");
+    transcript::menu("resume?");
     clearScreen();
     std::string place = slotLine(0).substr(7);
     drawQuestionScreen({"UNE PARTIE EST EN COURS :", place, "", "LA REPRENDRE ? (O/N)"});
@@ -346,7 +346,7 @@ bool offerResume() {
         clearScreen();
         return false;
     }
-    transcript::line("M|resumed");
+    transcript::menu("resumed");
     restore(s);
     return true;
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_exit.h"
+#include "platform/game_event.h"
 
 struct PlayOptions {
     std::string startState;        // JSON text for --start-state; empty: start at the title screens
@@ -82,3 +83,7 @@ inline std::string enters(int n) { return std::string(n, '\n'); }
 // Pixels of a screenshot's rectangle that are not of the given colour, or
 // -1 when the screenshot cannot be read.
 int pixelsNotOf(const std::string& png, int colour, int x1, int y1, int x2, int y2);
+
+// The event of a transcript line, for the tables of the front ends' tests
+// (the text it names stays in the line).
+platform::GameEvent eventOf(std::string_view line);

@@ -32,11 +32,11 @@ bool isLetterRoom(int room) { return room == LetterFirstPage || room == LetterSe
 // Shows a full-size picture over the room's until a key, then puts the room back.
 void showOverRoom(const char* picture) {
     std::vector<std::uint8_t> saved = screen().getImage(PictureX, PictureY, 317, 151);
-    transcript::note("S|");
+    transcript::screenAside();
     showPicture(picture, PictureX, PictureY);
     waitKey();
     screen().putImage(PictureX, PictureY, saved.data(), saved.size());
-    transcript::note("B|");
+    transcript::screenBack();
     commandText.clear();
 }
 

@@ -23,6 +23,26 @@ bool tryFlavours(std::span<const Flavour> rows) {
     return false;
 }
 
+namespace {
+
+// A row's text: the command's own, or "VERB *" for the verb with any noun.
+bool calls(std::string_view when) {
+    if (when.ends_with(" *")) return verbWord == when.substr(0, when.size() - 2);
+    return commandText == when;
+}
+
+}  // namespace
+
+bool answer(std::span<const Answer> rows) {
+    for (const Answer& row : rows)
+        for (const char* when : row.when)
+            if (when && calls(when)) {
+                row.run();
+                return true;
+            }
+    return false;
+}
+
 void sendToEndScreen(Place screen, std::string_view line1, std::string_view line2) {
     endLine1 = line1;
     endLine2 = line2;

@@ -32,6 +32,15 @@ struct Flavour {
 // Tries each row with tryCommand; true when one matched.
 bool tryFlavours(std::span<const Flavour> rows);
 
+// One of a room's own commands: what calls it, a command's text or a verb
+// with any noun ("VERB *"), and what it does; the row takes the command.
+struct Answer {
+    const char* when[6];
+    void (*run)();
+};
+// Runs the first row that the command calls; false when none does.
+bool answer(std::span<const Answer> rows);
+
 // The end screens. The room that sends the player to one stores its two
 // lines first: dieWith for death, jailWith for prison, fallWith for the fall
 // in front of the asylum, knockOut for the knock-out that leads on to the

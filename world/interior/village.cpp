@@ -258,21 +258,20 @@ const RoomDescription musondaHut{
         hintText = phialsGone ? "HELAS LES FIOLES ONT DISPARU..." : "RESPIREZ, GOUTEZ OU LAISSEZ TOMBER...";
     },
     .commands = [] {
-        if (commandText == "QUITTER CASE") {
-            leaveHut();
-        } else if (commandText == "VOIR FIOLE" || commandText == "PRENDRE FIOLE") {
-            if (phialsGone) {
-                printLine(1, "TROP TARD...");
-            } else {
-                printLine(1, "ELLES SONT RANGEES EN ORDRE, PREMIERE");
-                printLine(2, "A GAUCHE...QUATRIEME A DROITE...");
-            }
-        } else if (commandText == "SENTIR FIOLE" || commandText == "BOIRE FIOLE" || commandText == "CASSER FIOLE") {
-            printLine(1, "PRECISEZ SON NUMERO D'ORDRE...");
-        } else {
-            return phialCommand();
-        }
-        return true;
+        static constexpr Answer answers[] = {
+            {{"QUITTER CASE"}, [] { leaveHut(); }},
+            {{"VOIR FIOLE", "PRENDRE FIOLE"}, [] {
+                if (phialsGone) {
+                    printLine(1, "TROP TARD...");
+                } else {
+                    printLine(1, "ELLES SONT RANGEES EN ORDRE, PREMIERE");
+                    printLine(2, "A GAUCHE...QUATRIEME A DROITE...");
+                }
+            }},
+            {{"SENTIR FIOLE", "BOIRE FIOLE", "CASSER FIOLE"}, [] { printLine(1, "PRECISEZ SON NUMERO D'ORDRE..."); }},
+        };
+        if (answer(answers)) return true;
+        return phialCommand();
     },
     .flavours = hutRows,
 };
