@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "platform/text/descriptions.h"
+#include "platform/words/descriptions.h"
 #include "shell/saves.h"
 #include "world/room.h"
 

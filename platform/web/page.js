@@ -24,7 +24,7 @@
   // True while the game waits for a key and none is queued.
   window.borivelWaiting = false;
 
-  function tell(text) { statusLine.textContent = text; }
+  function showStatus(text) { statusLine.textContent = text; }
 
   // --- The address ----------------------------------------------------------
 
@@ -305,7 +305,7 @@
 
   // On a touch screen the keyboard takes half the page: while the field has
   // it, only the picture, the field and the keys stay.
-  const touchScreen = () => matchMedia("(pointer: coarse)").matches || navigator.maxTouchPoints > 0;
+  const touchScreen = () => matchMedia("(pointer: coarse)").matches;
   field.addEventListener("focus", () => { if (touchScreen()) document.body.classList.add("typing"); refit(); });
   field.addEventListener("blur", () => { document.body.classList.remove("typing"); refit(); });
 
@@ -453,39 +453,44 @@
     say(what + (words ? " " + words : ""));
   }
 
-  // A line of the transcript, or a note that the transcript does not keep
-  // (the kind of key awaited, the menu's text...).
-  function event(line, note) {
-    const text = (prefix) => line.slice(prefix.length);
-    if (note) {
-      if (line.startsWith("K|")) {
-        keyWait = text("K|");
-        // A key that is not a typed line: the field has given what it held.
-        if (keyWait !== "line" && keyWait !== "console") clearField();
-        else showMenuKeys(false);
-      } else if (line.startsWith("T|")) {
-        say(line.slice(line.indexOf("|", 2) + 1));
-      } else if (line === "B|") {
-        showMenuKeys(false);
-      }
-      return;
-    }
+  // A line of the transcript, as the native --transcript writes it.
+  function log(line) {
     window.borivelTranscript.push(line);
     if (line.startsWith("P|")) sawPicture = true;
-    if (line.startsWith(">") || line.startsWith("M|")) storeSaves();
-    if (/^[12]\|/.test(line) || line.startsWith("C|")) say(line.slice(2));
-    else if (line.startsWith("T|")) say(line.slice(line.indexOf("|", 2) + 1));
-    else if (line === "M|menu") showMenuKeys(true);
-    else if (line.startsWith("M|loaded")) sayWhereAfter("Partie chargée.");
-    else if (line === "M|resumed") sayWhereAfter("Partie reprise.");
-    else if (line === "M|undone") sayWhereAfter("Commande annulée.");
-    else if (line.startsWith("END|")) {
+  }
+
+  // What happens in the game, as the page needs it: words to read out, the
+  // kind of key awaited, the menu, a line typed, the end.
+  function tell(what, text) {
+    switch (what) {
+    case "say": say(text); break;
+    case "key":
+      keyWait = text;
+      // A key that is not a typed line: the field has given what it held.
+      if (keyWait !== "line" && keyWait !== "console") clearField();
+      else showMenuKeys(false);
+      break;
+    case "back": showMenuKeys(false); break;
+    case "menu":
+      if (text === "menu") showMenuKeys(true);
+      storeSaves();
+      break;
+    case "restored":
+      storeSaves();
+      sayWhereAfter(text === "undone" ? "Commande annulée." : text === "resumed" ? "Partie reprise." : "Partie chargée.");
+      break;
+    case "typed": storeSaves(); break;
+    case "end":
       window.borivelTimes.end = performance.now();
       showMenuKeys(false);
-      tell(line.startsWith("END|error")
-        ? "Le jeu s'est arrêté (" + line.split("|")[1] + "). Rechargez la page pour rejouer."
-        : "Fin de la partie. Rechargez la page pour rejouer.");
+      statusEnd(text);
+      break;
     }
+  }
+  function statusEnd(reason) {
+    showStatus(reason.startsWith("error")
+      ? "Le jeu s'est arrêté (" + reason + "). Rechargez la page pour rejouer."
+      : "Fin de la partie. Rechargez la page pour rejouer.");
   }
 
   // The menu's own keys, while it is open.
@@ -586,7 +591,7 @@
     const slot = slotList.value;
     let bytes;
     try { bytes = FS.readFile(slotFile(slot)); } catch (e) {
-      tell("L'emplacement " + slot + " est vide : rien à exporter.");
+      showStatus("L'emplacement " + slot + " est vide : rien à exporter.");
       return;
     }
     const link = document.createElement("a");
@@ -594,7 +599,7 @@
     link.download = "borivel-slot" + slot + ".sav";
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-    tell("L'emplacement " + slot + " est exporté dans le fichier « " + link.download + " ».");
+    showStatus("L'emplacement " + slot + " est exporté dans le fichier « " + link.download + " ».");
   });
 
   // A file goes into a slot only once the game's own reader has taken it,
@@ -603,7 +608,7 @@
   const replaceDialog = $("replace");
   $("upload").addEventListener("click", () => {
     if (slotList.value === "0") {
-      tell("Le jeu réécrit l'emplacement automatique à chaque ordre : choisissez un emplacement de 1 à 9 pour importer.");
+      showStatus("Le jeu réécrit l'emplacement automatique à chaque ordre : choisissez un emplacement de 1 à 9 pour importer.");
       return;
     }
     saveInput.click();
@@ -631,18 +636,18 @@
     Module._free(path);
     FS.unlink(trial);
     if (reason) {
-      tell("Fichier « " + file.name + " » refusé : " + reason + " L'emplacement " + slot + " n'a pas changé.");
+      showStatus("Fichier « " + file.name + " » refusé : " + reason + " L'emplacement " + slot + " n'a pas changé.");
       return;
     }
     if (slotHolds(slot) && !(await askToReplace(slot))) {
-      tell("L'emplacement " + slot + " garde sa partie.");
+      showStatus("L'emplacement " + slot + " garde sa partie.");
       return;
     }
     // Written whole beside the slot, then put in its place.
     FS.writeFile(slotFile(slot) + ".new", bytes);
     FS.rename(slotFile(slot) + ".new", slotFile(slot));
     storeSaves();
-    tell("Partie mise dans l'emplacement " + slot + " : Menu (Échap), C puis " + slot + " pour la reprendre.");
+    showStatus("Partie mise dans l'emplacement " + slot + " : Menu (Échap), C puis " + slot + " pour la reprendre.");
   });
 
   // A fault of the page stops the game where it stands: say so.
@@ -660,7 +665,7 @@
 
   window.Module = {
     arguments: args,
-    page: { show, nextKey, dropKeys, sleep, sound, event, describe, voice, saveFolder,
+    page: { show, nextKey, dropKeys, sleep, sound, log, tell, describe, voice, saveFolder,
             audioState: () => (audio ? audio.state : "none") },
     preRun: [mountSaves],
     onRuntimeInitialized: () => { window.borivelTimes.start = performance.now(); },

@@ -487,6 +487,15 @@ class Page(unittest.TestCase):
         self.assertEqual(sorted(set(reached) & set(controls)), sorted(controls))
         # The game heard none of it.
         self.assertEqual(page.transcript(), ["P|c0100|0,0"])
+        # Every control's border stands out from the black page at 3:1 or more.
+        contrasts = page.eval("""(() => {
+            const light = (c) => { const [r, g, b] = c.match(/[0-9.]+/g).slice(0, 3).map(v => v / 255)
+                .map(v => v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
+                return 0.2126 * r + 0.7152 * g + 0.0722 * b; };
+            return [...document.querySelectorAll('button, select, input[type=text]')].filter(e => e.getClientRects().length)
+                .map(e => [e.id || e.textContent.trim(), (light(getComputedStyle(e).borderTopColor) + 0.05) / 0.05]); })()""")
+        for name, ratio in contrasts:
+            self.assertGreaterEqual(ratio, 3, name)
         # Landmarks, a heading, the field's label, the pressed state of the
         # sound, the picture's words as a button.
         landmarks = page.eval("""[document.querySelectorAll('header').length, document.querySelectorAll('main').length,
