@@ -1,6 +1,10 @@
 """Figures of the web page (not tests: nothing fails on a slow machine).
 
     /usr/bin/python3 bench/web.py [build-web]     (scripts/web builds the page)
+    /usr/bin/python3 bench/web.py --shots DIR [build-web]
+                                 the page's screenshots, for a person to look at:
+                                 1280x800, a phone upright with the field focused
+                                 and with the game's menu, a phone on its side
 
   bytes   every file of the page compressed with gzip -9, and the bytes that
           scripts/web --serve sent for a first visit, the offline copy included
@@ -94,7 +98,51 @@ def pace(chromium, url):
     return wall / delays, wall, end
 
 
+def shots(folder, page):
+    """Screenshots of the page in the living room after a command."""
+    os.makedirs(folder, exist_ok=True)
+    server = browser.Server(page)
+    chromium = browser.Browser()
+
+    def living_room(copy, touch):
+        chromium.open(server.url("?seed=3&clock=virtual&saves=on", copy=copy))
+        for key in "xxxxN":
+            chromium.eval("window.borivelIdle()")
+            if touch:
+                chromium.tap("#keys [data-keys='%d']" % (78 if key == "N" else 13))
+            else:
+                chromium.type_keys([browser.character(key)])
+        chromium.wait_for("window.borivelTranscript.includes('@ROOM 44') && window.borivelWaiting")
+
+    try:
+        chromium.emulate(1280, 800, False)
+        living_room("desktop", False)
+        for _, events in browser.key_events("VOIR COUPE\n"):
+            chromium.type_keys(events)
+        chromium.wait_for("window.borivelTranscript.includes('>VOIR COUPE') && window.borivelWaiting")
+        chromium.screenshot(os.path.join(folder, "desktop-1280x800.png"))
+        chromium.emulate(390, 844, True)
+        living_room("phone", True)
+        chromium.tap("#touchkeys")
+        chromium.call("Input.insertText", text="VOIR COUP")
+        chromium.screenshot(os.path.join(folder, "phone-390x844-typing.png"))
+        chromium.eval("document.activeElement.blur()")
+        chromium.tap("#keys [aria-label='Menu']")
+        chromium.wait_for("window.borivelTranscript.includes('M|menu') && window.borivelWaiting")
+        chromium.screenshot(os.path.join(folder, "phone-390x844-menu.png"))
+        chromium.emulate(844, 390, True)
+        living_room("landscape", True)
+        chromium.screenshot(os.path.join(folder, "phone-844x390.png"))
+    finally:
+        chromium.close()
+        server.close()
+    print("screenshots in " + folder)
+
+
 def main():
+    if len(sys.argv) > 2 and sys.argv[1] == "--shots":
+        shots(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else os.path.join(SOURCE, "build-web"))
+        return
     page = sys.argv[1] if len(sys.argv) > 1 else os.path.join(SOURCE, "build-web")
     raw = packed = 0
     for name in sorted(os.listdir(page)):

@@ -87,7 +87,7 @@
   // leaves; the picture as large as its place allows at 4:3, black around.
   function fit() {
     const viewport = window.visualViewport;
-    if (viewport) {
+    if (viewport && viewport.scale < 1.01) {  // (a page zoomed in by the fingers keeps its height)
       document.documentElement.style.setProperty("--page-height", Math.round(viewport.height) + "px");
       // A browser that pans the page under its keyboard instead: back to the top.
       if (window.scrollY) window.scrollTo(0, 0);
