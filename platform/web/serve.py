@@ -28,6 +28,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
+            if not self.path.split("?")[0].endswith("/"):
+                return super().send_head()  # the folder's address with its slash, by a redirect
             path = os.path.join(path, "index.html")
         if not os.path.isfile(path):
             return super().send_head()
