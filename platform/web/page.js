@@ -464,12 +464,15 @@
   function tell(what, text) {
     switch (what) {
     case "say": say(text); break;
-    case "key":
+    case "key": {
+      const typing = (kind) => kind === "line" || kind === "console";
+      // The field has given what it held to any other key than the next of
+      // the same line: a new line starts empty.
+      if (!(typing(keyWait) && typing(text))) clearField();
+      if (typing(text)) showMenuKeys(false);
       keyWait = text;
-      // A key that is not a typed line: the field has given what it held.
-      if (keyWait !== "line" && keyWait !== "console") clearField();
-      else showMenuKeys(false);
       break;
+    }
     case "back": showMenuKeys(false); break;
     case "menu":
       if (text === "menu") showMenuKeys(true);
