@@ -317,8 +317,12 @@ class Page(unittest.TestCase):
         page.open(url)
         page.eval("window.borivelIdle()")
         self.assertIn("M|resume?", page.transcript())
-        page.tap("#touchkeys")
-        self.play_on_phone([("N", False)] + titles + [("{ESC}", False)])
+        # A tap on the picture answers "press a key".
+        self.play_on_phone([("N", False)])
+        for _ in range(4):
+            page.eval("window.borivelIdle()")
+            page.tap("#stage")
+        self.play_on_phone([("N", False), ("{ESC}", False)])
         self.until("M|menu")
         menu("C", "1")
         self.until("M|loaded 1")
