@@ -639,7 +639,7 @@
     Module._free(path);
     FS.unlink(trial);
     if (reason) {
-      showStatus("Fichier « " + file.name + " » refusé : " + reason + " L'emplacement " + slot + " n'a pas changé.");
+      showStatus("« " + file.name + " » refusé : " + reason + " L'emplacement " + slot + " n'a pas changé.");
       return;
     }
     if (slotHolds(slot) && !(await askToReplace(slot))) {

@@ -276,6 +276,11 @@ class Page(unittest.TestCase):
                 if name != "Comment jouer":
                     self.assertLess(h, 44 + line, "wrapped: " + where)
             self.assertGreaterEqual(page.eval("parseFloat(getComputedStyle(document.getElementById('touchkeys')).fontSize)"), 16)
+            # What the page says takes a place of its own: nothing moves.
+            where = "document.getElementById('keys').getBoundingClientRect().top"
+            before = page.eval(where)
+            page.eval("document.getElementById('status').textContent = 'Partie mise dans l\\'emplacement 3 : ' + 'x '.repeat(40)")
+            self.assertEqual(page.eval(where), before)
             page.tap("#keys [aria-label='Menu']")
             # The touch keyboard up: what is left of the screen (the page's
             # layout viewport, as interactive-widget asks) still shows the
