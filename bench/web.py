@@ -64,10 +64,10 @@ def command_line(pid):
         return ""
 
 
-def idle(chromium):
-    """The share of a core that Chromium uses over 10 s: all its processes,
-    and its page's renderer alone."""
-    time.sleep(1)
+def idle(chromium, settle=1):
+    """The share of a core that Chromium uses over 10 s, after settle
+    seconds: all its processes, and its page's renderer alone."""
+    time.sleep(settle)
     pid = chromium.process.pid
     before, renderer, at = tree_cpu_seconds(pid), tree_cpu_seconds(pid, "--type=renderer"), time.time()
     time.sleep(10)
@@ -189,10 +189,13 @@ def main():
                 chromium.type_keys(events)
             chromium.wait_for("window.borivelTranscript.includes('>VOIR COUPE') && window.borivelWaiting", timeout=60)
             after_command = idle(chromium)
+            # Chromium keeps its audio output open some seconds after the
+            # last sound, suspended context or not: the next ten seconds.
+            later = idle(chromium, settle=0)
             chromium.call("Page.navigate", url="about:blank")
             blank = idle(chromium)
-            for name, used in (("before the first key", before_key), ("after a command", after_command),
-                               ("on an empty page", blank)):
+            for name, used in (("before the first key", before_key), ("from 1 s after a command", after_command),
+                               ("from 11 s after it", later), ("on an empty page", blank)):
                 print("idle: %.2f %% of a core over 10 s %s, every Chromium process (the renderer: %.2f %%)" %
                       (100 * used[0], name, 100 * used[1]))
             print("idle: goal under 1 % of a core")
