@@ -23,7 +23,16 @@ bool open(const std::string& path) {
 
 bool enabled() { return file != nullptr; }
 
+bool onlyNotes = false;
+
+void notesOnly(bool on) { onlyNotes = on; }
+
 void event(const platform::GameEvent& e) {
+    if (onlyNotes && e.kept) {
+        platform::GameEvent note = e;
+        note.kept = false;
+        return platform::machine().tell(note);
+    }
     platform::machine().tell(e);
     if (!file || !e.kept) return;
     std::string out = platform::cp437ToUtf8(platform::transcriptLine(e));
@@ -58,6 +67,7 @@ void exits(std::string_view letters) { event({.kind = K::Exits, .text = letters,
 void keyWait(std::string_view kind) { event({.kind = K::KeyWait, .text = kind, .kept = false}); }
 void screenAside() { event({.kind = K::ScreenAside, .kept = false}); }
 void screenBack() { event({.kind = K::ScreenBack, .kept = false}); }
+void object(std::string_view words) { event({.kind = K::Object, .text = words, .kept = false}); }
 void menu(std::string_view what) { event({.kind = K::Menu, .text = what}); }
 void room(int number) { event({.kind = K::Room, .number = number}); }
 void typed(std::string_view line) { event({.kind = K::Typed, .text = line}); }

@@ -14,6 +14,9 @@ bool enabled();
 // line (code page 437 text becomes UTF-8) and flushes it. A line that cannot
 // be written ends the game (GameExit, status 64) and closes the file.
 void event(const platform::GameEvent& e);
+// While on, every event is only told to the front end, as a note: what is
+// told again (a screen come back from a save) is no new event of the game.
+void notesOnly(bool on);
 // False when the last bytes could not be written.
 bool close();
 
@@ -26,6 +29,7 @@ void exits(std::string_view letters);
 void keyWait(std::string_view kind);
 void screenAside();
 void screenBack();
+void object(std::string_view words);
 void menu(std::string_view what);
 void room(int number);
 void typed(std::string_view line);

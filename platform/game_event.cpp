@@ -28,6 +28,7 @@ std::string transcriptLine(const GameEvent& e) {
     case K::KeyWait: return "K|" + text;
     case K::ScreenAside: return "S|";
     case K::ScreenBack: return "B|";
+    case K::Object: return "O|" + text;
     case K::Menu: return "M|" + text;
     case K::Room: return "@ROOM " + std::to_string(e.number);
     case K::Typed: return ">" + text;

@@ -19,6 +19,7 @@ struct GameEvent {
         KeyWait,       // the game reads a key: `text` is line, wait, answer, key or console
         ScreenAside,   // the screen is put aside (a map, the plan, the menu over the room)
         ScreenBack,    // the screen put aside last is back as it was
+        Object,        // an object carried that the panel does not draw: `text` is its words
         Menu,          // the game menu: `text` is what it did (menu, saved 1, loaded 2, undone,
                        // refused ..., new, resume?, resumed)
         Room,          // the player comes into room `number`

@@ -43,7 +43,7 @@ const ItemIcon Icons[] = {
     {Ticket, "i3201", 19, 73, {19, 73, 35, 85}, &hasTicket},
     // The phial's icon goes with its acid, though the phial stays.
     {AcidPhial, "i6202", 50, 3, {50, 3, 60, 20}, &hasAcidPhial, [] { return hasAcidPhial && acidInPhial; }},
-    {TreasureCoins, "i6201", 27, 28, {27, 28, 43, 34}, &hasTreasure},
+    {TreasureCoins, "i6201", 27, 28, {27, 28, 43, 37}, &hasTreasure},
     {TreasureTape, "i6203", 49, 27, {49, 27, 62, 35}, &hasTreasure},
     // Musonda's four phials, taken one by one in his hut; each leaves the
     // panel when it breaks, and all four when the player leaves the hut.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "core/game_menu.h"
@@ -19,11 +21,12 @@
 #include "core/resume.h"
 #include "core/state.h"
 #include "core/transcript.h"
+#include "platform/files.h"
 #include "platform/machine.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/picture.h"
-#include "world/regions.h"
+#include "world/help.h"
 #include "world/room.h"
 
 namespace saves {
@@ -42,21 +45,14 @@ std::deque<Snapshot> history;
 // True from the moment a prompt's point is taken until its line is entered.
 bool atPrompt = false;
 std::optional<Snapshot> pending;
+// What the message line says once the pending snapshot is back.
+std::string pendingReply;
 bool autosaveWarned = false;
 
 bool placeExists(int room) { return static_cast<bool>(roomRoutine(room)); }
 
 // The part of the world a room belongs to, for the slot list.
-std::string placeName(int room) {
-    static const struct { std::span<const RoomEntry> (*rooms)(); const char* name; } regions[] = {
-        {homeRooms, "MAISON"}, {townRooms, "VILLE"},      {airportRooms, "AEROPORT"}, {asylumRooms, "ASILE"},
-        {mbazaRooms, "MBAZA"}, {interiorRooms, "BROUSSE"}, {volcanoRooms, "VOLCAN"},
-    };
-    for (const auto& region : regions)
-        for (const RoomEntry& entry : region.rooms())
-            if (entry.place == room) return region.name;
-    return "";
-}
+std::string placeName(int room) { return help::regionOf(room); }
 
 std::optional<SaveRefusal> readBytes(const std::string& path, std::string& bytes) {
     struct stat info {};
@@ -88,37 +84,8 @@ bool makeFolder(const std::string& path) {
 // whenever the game is stopped, the slot holds the old save or the new one.
 std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string& bytes) {
     if (!makeFolder(saveFolder)) return refusal(K::WriteFailed, saveFolder + ": " + std::strerror(errno));
-    std::string temporary = path + ".new" + std::to_string(getpid());
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return refusal(K::WriteFailed, temporary + ": " + std::strerror(errno));
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<std::size_t>(n);
-    }
-    int error = errno;
-    ok = ok && fsync(fd) == 0;
-    if (!ok) error = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        unlink(temporary.c_str());
-        return refusal(K::WriteFailed, path + ": " + std::strerror(error));
-    }
-    int dir = open(saveFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    std::string why = platform::writeReplacing(path, bytes, 0600);
+    if (!why.empty()) return refusal(K::WriteFailed, path + ": " + why);
     return std::nullopt;
 }
 
@@ -183,9 +150,51 @@ void drawMainPage() {
                                     {"A  ANNULER LA COMMANDE", White},
                                     {"N  NOUVELLE PARTIE", White},
                                     {"Q  QUITTER LE JEU", White},
+                                    {"I  INDICES", White},
                                     {"", White},
                                     {"ECHAP  RETOUR AU JEU", LightMagenta},
                                 });
+}
+
+// How many nudges of each puzzle the player has asked for.
+std::map<const help::Puzzle*, int> nudgesShown;
+
+// The hint page: the puzzle the player is at, and its nudges so far, one
+// more each time I is pressed. True when the player goes back to the game.
+bool hintPage() {
+    const help::Puzzle* puzzle = help::offered();
+    for (;;) {
+        std::vector<MenuLine> lines;
+        if (!puzzle) {
+            lines.push_back({"PLUS RIEN A TROUVER : BRAVO !", White});
+        } else {
+            int& shown = nudgesShown[puzzle];
+            shown = std::min(shown + 1, 3);
+            // A puzzle of another part of the world says where it is.
+            std::string title = puzzle->title;
+            if (puzzle->region != help::regionOf(currentRoom)) title = std::string(puzzle->region) + " : " + title;
+            bool first = true;
+            for (const std::string& line : wrapWords(title, 37)) {
+                lines.push_back({line, LightCyan, title, !first});
+                first = false;
+            }
+            const std::string nudges[] = {puzzle->nudge, puzzle->plainer, help::commandNudge(*puzzle)};
+            // Cut to the page's width; heard whole, one nudge a line.
+            for (int n = 0; n < shown; ++n) {
+                bool first = true;
+                for (const std::string& line : wrapWords(nudges[n], 34)) {
+                    std::string number = std::to_string(n + 1) + ". ";
+                    lines.push_back({(first ? number : "   ") + line, White, number + nudges[n], !first});
+                    first = false;
+                }
+            }
+        }
+        std::string footer = puzzle && nudgesShown[puzzle] < 3 ? "I  INDICE SUIVANT   " : "";
+        drawScreenPage("INDICES", lines, footer + "ENTREE  RETOUR AU JEU");
+        int key = readKeyUpper();
+        if (key == 13 || key == 27) return true;
+        if (key != 'I' || !puzzle) return false;
+    }
 }
 
 enum class Outcome { Back, Restore, NewGame, Quit };
@@ -211,6 +220,7 @@ void gameMenu(MenuFrom /*from*/) {
                     reply = why->reply;
                 } else {
                     transcript::menu("saved " + std::to_string(slot));
+                    reply = "PARTIE SAUVEE AU NUMERO " + std::to_string(slot) + "...";
                 }
                 break;
             }
@@ -227,6 +237,7 @@ void gameMenu(MenuFrom /*from*/) {
                 transcript::menu("loaded " + std::to_string(slot));
                 history.clear();
                 pending = std::move(loaded);
+                pendingReply = "PARTIE DU NUMERO " + std::to_string(slot) + " CHARGEE...";
                 outcome = Outcome::Restore;
                 break;
             }
@@ -234,6 +245,7 @@ void gameMenu(MenuFrom /*from*/) {
                 open = false;
                 if ((pending = takeUndoTarget())) {
                     transcript::menu("undone");
+                    pendingReply = "DERNIERE COMMANDE ANNULEE...";
                     outcome = Outcome::Restore;
                 } else {
                     reply = "RIEN A ANNULER...";
@@ -250,6 +262,12 @@ void gameMenu(MenuFrom /*from*/) {
                 }
                 break;
             case 'Q': outcome = Outcome::Quit; open = false; break;
+            case 'I': {
+                // The page covers the whole screen: its words need the room.
+                MenuCover page(MenuCover::WholeScreen);
+                open = !hintPage();
+                break;
+            }
             default: platform::machine().bell(); break;
             }
         }
@@ -314,12 +332,16 @@ void restore(const Snapshot& snapshot, bool keepHistory) {
     messageAreaShown = true;
     atPrompt = false;
     resumeAtPrompt = true;
+    retellScreen();
 }
 
 void restorePending() {
     if (!pending) return;
     restore(*pending, true);
     pending.reset();
+    // The menu says what it did, on the screen it came back to.
+    if (!pendingReply.empty()) printLine(1, pendingReply);
+    pendingReply.clear();
 }
 
 void forgetHistory() {

@@ -42,6 +42,8 @@ void showOverRoom(const char* picture) {
 
 }  // namespace
 
+void noteSmallKey() { transcript::object("Une petite clef, sortie du talisman."); }
+
 void candleOn() {
     bool roomUsesLight = currentRoom == Annex || currentRoom == DarkCellar;
     if (!roomUsesLight) commandText.clear();
@@ -84,6 +86,7 @@ void openTalisman() {
         waitKey();
         printLine(2, "UNE PETITE CLE...");
         hasSmallKey = true;
+        noteSmallKey();
         hasTalisman = false;
         eraseIcon(Talisman);
         commandText.clear();
@@ -293,10 +296,11 @@ void understandTypedLine() {
     }
 }
 
-void readCommand() {
+Command readCommand() {
     typedLine.clear();
     if (reachedPrompt) reachedPrompt();
     lineEditor(!riddleWaiting());
     if (leftPrompt) leftPrompt();
     understandTypedLine();
+    return heardCommand();
 }

@@ -4,13 +4,17 @@
 // same everywhere (Q among them opens the fake DOS prompt).
 #pragma once
 #include "core/state.h"
+#include "parser/command.h"
 
 // The command read of every room: the prompt, the line, and everything that
-// the line does before the room hears it. The room answers what is left
-// in commandText.
-void readCommand();
+// the line does before the room hears it. The room answers what is left.
+Command readCommand();
 // The same for a line already in typedLine.
 void understandTypedLine();
+
+// The small key has no icon on the panel: the front ends that tell the
+// panel in words hear of it by a note of its own.
+void noteSmallKey();
 
 void candleOn();
 void candleOff();
