@@ -446,11 +446,11 @@
   }
 
   // After a load, an undo or a resume the screen comes back as pixels: the
-  // game says which room they show.
-  function sayWhereAfter(what) {
+  // game says which room they show (its own line then says what it did).
+  function sayWhere() {
     const words = UTF8ToString(Module._borivel_room_words());
-    if (words) setPictureWords(words);
-    say(what + (words ? " " + words : ""));
+    setPictureWords(words);
+    say(words);
   }
 
   // A line of the transcript, as the native --transcript writes it.
@@ -480,7 +480,7 @@
       break;
     case "restored":
       storeSaves();
-      sayWhereAfter(text === "undone" ? "Commande annulée." : text === "resumed" ? "Partie reprise." : "Partie chargée.");
+      sayWhere();
       break;
     case "typed": storeSaves(); break;
     case "end":

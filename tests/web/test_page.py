@@ -333,7 +333,9 @@ class Page(unittest.TestCase):
         self.until("M|loaded 1")
         label = page.eval("document.getElementById('screen').getAttribute('aria-label')")
         self.assertIn("fauteuil", label.lower())
-        self.assertIn("Partie chargée. " + label, page.eval("document.getElementById('reader').textContent"))
+        heard = page.eval("[...document.getElementById('reader').childNodes].map(p => p.textContent)")
+        self.assertIn(label, heard[-4:])
+        self.assertEqual(heard[-1], "PARTIE DU NUMERO 1 CHARGEE...")
         page.tap("#keys [aria-label='Menu']")
         menu("A")
         self.until("M|refused")  # a load is as far back as undo goes
