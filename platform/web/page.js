@@ -590,6 +590,9 @@
     }
   }
 
+  slotList.addEventListener("focus", showSlots);
+  slotList.addEventListener("pointerdown", showSlots);
+
   $("download").addEventListener("click", () => {
     const slot = slotList.value;
     let bytes;
