@@ -160,7 +160,8 @@ def main():
             chromium = browser.Browser()
             try:
                 before = server.bytes_sent
-                colds.append(first_picture(chromium, server.url("?seed=1&saves=off", copy="cold%d" % run)))
+                # A first visit as a player makes it, at the page's plain address.
+                colds.append(first_picture(chromium, server.url("", copy="cold%d" % run)))
                 # The offline copy is made once the page has started.
                 chromium.wait_for("navigator.serviceWorker.controller !== null", timeout=30)
                 sent.append(server.bytes_sent - before)

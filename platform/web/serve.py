@@ -1,5 +1,6 @@
 """The page's folder served over HTTP as a real server should serve it:
-compressed with gzip for a browser that asks (everything but the icons),
+compressed with gzip for a browser that asks (the game's icons too: their
+pixels compress to a third),
 .wasm as application/wasm, the manifest as application/manifest+json, and
 a file not changed since the browser's copy answered with 304. Used by
 scripts/web --serve, the page's tests and its benchmark.
@@ -15,7 +16,6 @@ import threading
 
 TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json", ".js": "text/javascript",
          ".data": "application/octet-stream", ".svg": "image/svg+xml"}
-STORED = (".png",)  # already compressed
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -46,7 +46,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         with open(path, "rb") as f:
             body = f.read()
         encoding = None
-        if "gzip" in self.headers.get("Accept-Encoding", "") and not path.endswith(STORED):
+        if "gzip" in self.headers.get("Accept-Encoding", ""):
             with self.lock:
                 kept = self.packed.get(path)
                 if not kept or kept[0] != stat.st_mtime:

@@ -20,11 +20,13 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The build's own files from the cache (the address's parameters aside);
-// anything else from the network.
+// The build's own files from the cache (the address's parameters aside;
+// the folder's own address is its index.html); anything else from the
+// network.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
+  const folder = event.request.mode === "navigate" && new URL(event.request.url).pathname.endsWith("/");
   event.respondWith(caches.open(Name)
-    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((cache) => cache.match(folder ? "index.html" : event.request, { ignoreSearch: true }))
     .then((kept) => kept || fetch(event.request)));
 });

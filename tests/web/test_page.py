@@ -480,6 +480,8 @@ class Page(unittest.TestCase):
             for _, events in browser.key_events("x\\\nx\\\nx\\\nx\\\nN\\\n"):
                 page.type_keys(events)
             self.until("@ROOM 44")
+            # The folder's own address too.
+            page.open(url.replace("index.html", ""))
         finally:
             page.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
                       uploadThroughput=-1)
