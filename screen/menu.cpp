@@ -50,6 +50,7 @@ MenuCover::~MenuCover() {
 }
 
 void drawMenuPage(const std::string& title, const std::vector<MenuLine>& lines) {
+    transcript::menuPage(title);
     fillSolid(Left, Top, Right, Bottom, Black);
     screen().setColour(White);
     screen().rectangle(Left + 2, Top + 2, Right - 2, Bottom - 2);

@@ -89,7 +89,7 @@ std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string
     return std::nullopt;
 }
 
-void refused(const SaveRefusal& why) { transcript::menu("refused " + why.reply); }
+void refused(const SaveRefusal& why) { transcript::menu("refused", why.reply); }
 
 // At each prompt, before the line is read: an undo point, and the
 // automatic slot.
@@ -219,7 +219,7 @@ void gameMenu(MenuFrom /*from*/) {
                     refused(*why);
                     reply = why->reply;
                 } else {
-                    transcript::menu("saved " + std::to_string(slot));
+                    transcript::menu("saved", std::to_string(slot));
                     reply = "PARTIE SAUVEE AU NUMERO " + std::to_string(slot) + "...";
                 }
                 break;
@@ -234,7 +234,7 @@ void gameMenu(MenuFrom /*from*/) {
                     reply = why->reply;
                     break;
                 }
-                transcript::menu("loaded " + std::to_string(slot));
+                transcript::menu("loaded", std::to_string(slot));
                 history.clear();
                 pending = std::move(loaded);
                 pendingReply = "PARTIE DU NUMERO " + std::to_string(slot) + " CHARGEE...";
@@ -249,7 +249,7 @@ void gameMenu(MenuFrom /*from*/) {
                     outcome = Outcome::Restore;
                 } else {
                     reply = "RIEN A ANNULER...";
-                    transcript::menu("refused " + reply);
+                    transcript::menu("refused", reply);
                 }
                 break;
             case 'N':

@@ -182,7 +182,16 @@ TEST(TextFrontEnd, TheWordsTellWhatTheScreenShows) {
     // Nothing of these lines reached the game.
     EXPECT_FALSE(run.saw(">+"));
     EXPECT_FALSE(run.saw(">="));
+}
 
+// The hint page covers the whole screen, the panel too, and gives it back:
+// nothing carried is said to be lost.
+TEST(TextFrontEnd, TheHintPageLosesNoObject) {
+    PlayResult run = playInWords(titleKeys() + "LAVER COUPE\n*\nI\n\n+\n", "", 1);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string glasses = platform::findPictureWords("i0702")->words;
+    EXPECT_TRUE(saysInOrder(run, {"INDICES", "Et maintenant ? +", "Vous portez :", "  " + glasses}));
+    EXPECT_EQ(run.output.find("Objet perdu"), std::string::npos) << run.output;
 }
 
 // The luggage search in words: its rhythm is said, and an answer typed at

@@ -70,7 +70,7 @@ void TextMachine::hearPicture(const GameEvent& e) {
     if (!words || !*words->words) return;
     const bool inPanel = e.x + words->width - 1 < 73;
     if (e.kind == GameEvent::Kind::Covered) {
-        if (e.underBar && inPanel) say(std::string("Objet perdu : ") + words->words, Tone::Object);
+        if (e.underBar && inPanel && asides_ == 0) say(std::string("Objet perdu : ") + words->words, Tone::Object);
     } else if (inPanel) {
         if (!e.again) say(std::string("Objet : ") + words->words, Tone::Object);
     } else if (!e.again || entering_) {
@@ -126,6 +126,10 @@ void TextMachine::gameEvent(const GameEvent& e) {
         }
         break;
     case K::Console: console_.emplace_back(e.text); break;
+    case K::ScreenAside: ++asides_; break;
+    case K::ScreenBack:
+        if (asides_ > 0) --asides_;
+        break;
     default: break;
     }
 }

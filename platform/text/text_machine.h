@@ -61,6 +61,7 @@ private:
     bool midLine_ = false;            // a prompt waits on the output's last line
     std::vector<std::string> iconless_;  // objects carried that the panel does not draw
     bool retell_ = false;             // the screen came back whole: say it at the next prompt
+    int asides_ = 0;                  // screens put aside (a menu page over the panel loses nothing)
 };
 
 OptionResult parseTextFrontEndOption(const std::vector<std::string>& args, std::size_t& i, std::string& error);
