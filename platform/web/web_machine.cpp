@@ -107,7 +107,8 @@ void WebMachine::gameEvent(const GameEvent& event) {
                 web_describe(words->words, words->width, words->height);
 #endif
         break;
-    default: break;  // the page does not read the objects and the menu's titles: their pictures and rows say them
+    // The objects and the menu's titles: their pictures and rows say them.
+    default: break;
     }
 }
 
