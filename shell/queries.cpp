@@ -3,19 +3,21 @@
 // calls these while the game waits for a key.
 #include <string>
 
+#include "core/language.h"
 #include "core/state.h"
+#include "screen/picture.h"
 #include "platform/words/descriptions.h"
 #include "shell/saves.h"
 #include "world/room.h"
 
-// The reason (the game's own French line) why the save file at path would
-// be refused by a load, or "" when it would load. Reading it changes
-// nothing of the game.
+// The reason (the game's own line, in the game's language) why the save
+// file at path would be refused by a load, or "" when it would load.
+// Reading it changes nothing of the game.
 extern "C" const char* borivel_check_save(const char* path) {
     static std::string reason;
     Snapshot snapshot;
     auto refused = saves::readFile(path, snapshot);
-    reason = refused ? refused->reply : "";
+    reason = refused ? shown(refused->reply) : "";
     return reason.c_str();
 }
 
@@ -26,6 +28,7 @@ extern "C" const char* borivel_room_words() {
     const RoomRoutine routine = roomRoutine(currentRoom);
     const RoomDescription* room = routine ? routine.description() : nullptr;
     if (!room || !room->background) return "";
-    const platform::PictureWords* words = platform::findPictureWords(room->background);
-    return words ? words->words : "";
+    const platform::PictureWords* words = platform::findPictureWords(inEnglish() ? englishPictureName(room->background) : room->background);
+    if (!words) return "";
+    return inEnglish() && *words->english ? words->english : words->words;
 }

@@ -59,8 +59,8 @@ bool isCommand(const std::string& literal, const std::set<std::string>& words) {
 }
 
 // What is not printed, though it looks like a text: the save file's magic
-// word, an environment variable's name.
-const std::set<std::string> notShown = {"BORIVEL SAVE ", "HOME"};
+// word, an environment variable's name, a language linkage (extern "C").
+const std::set<std::string> notShown = {"BORIVEL SAVE ", "HOME", "C"};
 
 // The literals of the sources that print the game's texts, with the file
 // each comes from. Comments are left out; so are the tables of English.
