@@ -74,22 +74,38 @@ const ItemIcon& icon(Item item) {
     return Icons[0];
 }
 
+namespace {
+void tell(const ItemIcon& i, bool gained) { transcript::panelObject(i.picture, gained); }
+}  // namespace
+
 void showIcon(Item item) {
     const ItemIcon& i = icon(item);
     showPicture(i.picture, i.x, i.y);
+    // Another icon of the same object in the same place (the bottle by what
+    // it holds) makes way for this one.
+    for (const ItemIcon& other : Icons)
+        if (&other != &i && other.flag == i.flag && other.x == i.x && other.y == i.y && other.held())
+            tell(other, false);
+    if (!i.held()) tell(i, true);
 }
 
 void eraseIcon(Item item) {
-    const Box& b = icon(item).erase;
-    eraseIcon(b.x1, b.y1, b.x2, b.y2);
+    const ItemIcon& i = icon(item);
+    fillSolid(i.erase.x1, i.erase.y1, i.erase.x2, i.erase.y2, LightMagenta);
+    if (i.held()) tell(i, false);
 }
 
-void eraseIcon(int x1, int y1, int x2, int y2) { fillSolid(x1, y1, x2, y2, LightMagenta); }
+void erasePanelArea(Box area) {
+    fillSolid(area.x1, area.y1, area.x2, area.y2, LightMagenta);
+    for (const ItemIcon& i : Icons) {
+        const Box& b = i.erase;
+        if (i.held() && b.x1 >= area.x1 && b.y1 >= area.y1 && b.x2 <= area.x2 && b.y2 <= area.y2) tell(i, false);
+    }
+}
 
 void take(Item item) {
     const ItemIcon& i = icon(item);
     showIcon(item);
-    if (!*i.flag) transcript::panelObject(i.picture, true);
     if (!*i.flag && i.counts) ++objectCount;
     *i.flag = true;
 }
@@ -97,7 +113,6 @@ void take(Item item) {
 void drop(Item item) {
     const ItemIcon& i = icon(item);
     eraseIcon(item);
-    if (*i.flag) transcript::panelObject(i.picture, false);
     if (*i.flag && i.counts) --objectCount;
     *i.flag = false;
 }

@@ -87,8 +87,8 @@ bool openTalisman() {
     printLine(2, "UNE PETITE CLE...");
     hasSmallKey = true;
     noteSmallKey();
-    hasTalisman = false;
     eraseIcon(Talisman);
+    hasTalisman = false;
     return true;
 }
 

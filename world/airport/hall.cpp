@@ -144,9 +144,9 @@ void buyTicket() {
     printLine(1, "VOICI !");
     showIcon(Ticket);
     showExits("NSE");
+    eraseIcon(Money);
     hasTicket = true;
     hasMoney = false;
-    eraseIcon(Money);
 }
 
 bool tryPhotos() {

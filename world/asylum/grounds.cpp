@@ -167,9 +167,9 @@ bool meadowCommand(const Command& command) {
             if (hasBottle && bottleEmpty && hasFunnel) {
                 printLine(1, "GRACE A L'ENTONNOIR ET A LA BOUTEILLE,");
                 printLine(2, "VOUS RECOLTEZ UN LITRE DE BON LAIT...");
+                showIcon(BottleOfMilk);
                 bottleHoldsMilk = true;
                 bottleEmpty = false;
-                showIcon(BottleOfMilk);
             } else {
                 printLine(1, "CA LA SOULAGE MAIS LE LAIT");
                 printLine(2, "SE REPAND DANS L'HERBE...");

@@ -197,7 +197,7 @@ void leaveHut() {
     } else {
         printLine(1, "LES PHILTRES NE SONT MAGIQUES");
         printLine(2, "QUE DANS LA CASE...");
-        eraseIcon(28, 3, 50, 32);
+        erasePanelArea({28, 3, 50, 32});
         phialsGone = true;
         if (!speaksAnimalLanguage || !blackPhialBroken) {
             // A point of no return: without the language and the cloth of

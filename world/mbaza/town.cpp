@@ -79,12 +79,12 @@ void flyHome() {
     if (hasJacket) {
         printLine(1, "LE DOUANIER ADORE VOTRE VESTE ET CA");
         printLine(2, "VOUS EVITERA LA FOUILLE...");
-        hasJacket = false;
         eraseIcon(Jacket);
+        hasJacket = false;
         waitKey();
     }
-    hasTicket = false;
     eraseIcon(Ticket);
+    hasTicket = false;
     if (extraPictures) {
         showPicture("c0160", PictureX, PictureY);
         waitKey();

@@ -134,8 +134,8 @@ void givePipe() {
     }
     printLine(1, "LA PIPE D'BORIVEL VOUS DONNE LE DROIT");
     printLine(2, "D'ACCEDER AU TRESOR...");
-    hasPipe = false;
     eraseIcon(Pipe);
+    hasPipe = false;
     waitKey();
     currentRoom = TreasureHall;
 }
