@@ -21,7 +21,7 @@ const ItemIcon Icons[] = {
     {Matches, "i0801", 3, 144, {3, 144, 14, 150}, &hasMatches},
     {Letter, "i0802", 4, 106, {4, 106, 20, 126}, &hasLetter},
     // The annex comes out of the envelope: it is not one more object.
-    {AnnexIcon, "i0803", 3, 104, {3, 104, 20, 126}, &hasAnnex, nullptr, false},
+    {AnnexIcon, "i0803", 3, 104, {3, 104, 20, 126}, &hasAnnex, nullptr, false, "i0802"},
     {Candle, "i1201", 18, 130, {18, 130, 30, 149}, &hasCandle},
     {Passport, "i1303", 31, 127, {31, 127, 51, 150}, &hasPassport},
     {Funnel, "i2301", 32, 78, {32, 78, 53, 94}, &hasFunnel},
@@ -59,9 +59,9 @@ const ItemIcon Icons[] = {
 };
 
 const ItemEntry Overlays[] = {
-    {"arrosoir", "p1910", 170, 83},      {"pasarrosoir", "P1920", 171, 83},
-    {"stand_cadavre", "p3510", 76, 50},  {"stand_ouvert", "p3520", 76, 50},
-    {"fente_vide", "p3430", 124, 25},    {"fente_jeton", "P3440", 124, 25},
+    {"arrosoir", "p1910", 170, 83, "P1920"},     {"pasarrosoir", "P1920", 171, 83, "p1910"},
+    {"stand_cadavre", "p3510", 76, 50, "p3520"}, {"stand_ouvert", "p3520", 76, 50, "p3510"},
+    {"fente_vide", "p3430", 124, 25, "P3440"},   {"fente_jeton", "P3440", 124, 25, "p3430"},
 };
 
 }  // namespace
@@ -80,7 +80,7 @@ void tell(const ItemIcon& i, bool gained) { transcript::panelObject(i.picture, g
 
 void showIcon(Item item) {
     const ItemIcon& i = icon(item);
-    showPicture(i.picture, i.x, i.y);
+    showPictureOver(i.picture, i.x, i.y, i.over ? i.over : "");
     // Another icon of the same object in the same place (the bottle by what
     // it holds) makes way for this one.
     for (const ItemIcon& other : Icons)
@@ -91,7 +91,10 @@ void showIcon(Item item) {
 
 void eraseIcon(Item item) {
     const ItemIcon& i = icon(item);
-    fillSolid(i.erase.x1, i.erase.y1, i.erase.x2, i.erase.y2, LightMagenta);
+    const char* drawnOver = "";
+    for (const ItemIcon& other : Icons)
+        if (other.over && other.over == std::string_view(i.picture) && other.held()) drawnOver = other.picture;
+    fillSolid(i.erase.x1, i.erase.y1, i.erase.x2, i.erase.y2, LightMagenta, drawnOver);
     if (i.held()) tell(i, false);
 }
 
@@ -134,14 +137,14 @@ void redrawPanel() {
     fillSolid(27, 2, 72, 26, LightMagenta);
     fillSolid(2, 27, 72, 151, LightMagenta);
     for (const ItemIcon& i : Icons)
-        if (i.held()) showPicture(i.picture, i.x, i.y);
+        if (i.held()) showPictureOver(i.picture, i.x, i.y, i.over ? i.over : "");
     if (hasCandle && candleLit) drawCandleFlame(White);
 }
 
 void showItem(std::string_view name) {
     for (const ItemEntry& item : Overlays)
         if (name == item.name) {
-            showPicture(item.picture, item.x, item.y);
+            showPictureOver(item.picture, item.x, item.y, item.over);
             return;
         }
 }

@@ -60,6 +60,9 @@ struct ItemIcon {
     bool (*shows)() = nullptr;
     // Whether taking it makes one more among the objects carried.
     bool counts = true;
+    // The icon that this one is drawn over and replaces (the envelope under
+    // the annex): that icon's bar takes this one away too.
+    const char* over = nullptr;
 
     // Whether the game state holds it (and so the panel shows it).
     bool held() const { return shows ? shows() : *flag; }
@@ -102,5 +105,7 @@ struct ItemEntry {
     const char* picture;
     int x;
     int y;
+    // The overlay's other state, whose place it takes.
+    const char* over;
 };
 std::span<const ItemEntry> overlayTable();

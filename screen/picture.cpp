@@ -10,7 +10,9 @@
 #include "core/state.h"
 #include "core/transcript.h"
 
-void showPicture(std::string_view prefix, std::string_view name, int x, int y) {
+namespace {
+
+void putPicture(std::string_view prefix, std::string_view name, int x, int y, std::string_view covered) {
     std::string fileName = std::string(prefix) + std::string(name) + ".cds";
     platform::FileRead file = platform::readFileNoCase(fileName);
     if (file.status != 0) {
@@ -29,10 +31,16 @@ void showPicture(std::string_view prefix, std::string_view name, int x, int y) {
     // expanded data; what lies beyond the rows is never read.
     std::size_t size = platform::Surface::imageSize(0, 0, width - 1, height - 1);
     block.resize(std::max(size, block.size()), 0);
-    transcript::picture(name, x, y, width, height);
+    transcript::picture(name, x, y, width, height, covered);
     platform::screen().putImage(x, y, block.data(), size);
     // A picture over the message area (a title, a closing picture) hides it.
     if (y + height > MessageAreaTop) messageAreaShown = false;
 }
 
-void showPicture(std::string_view name, int x, int y) { showPicture("", name, x, y); }
+}  // namespace
+
+void showPicture(std::string_view prefix, std::string_view name, int x, int y) { putPicture(prefix, name, x, y, {}); }
+void showPicture(std::string_view name, int x, int y) { putPicture("", name, x, y, {}); }
+void showPictureOver(std::string_view name, int x, int y, std::string_view covered) {
+    putPicture("", name, x, y, covered);
+}

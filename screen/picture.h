@@ -24,3 +24,7 @@ constexpr int PictureY = 2;
 void showPicture(std::string_view prefix, std::string_view name, int x, int y);
 // The same from the picture folder itself.
 void showPicture(std::string_view name, int x, int y);
+// A picture that takes the place of another (a door now open, a bird flown
+// away): the screen's followers forget `covered` though a few of its pixels
+// may be left beside the new one.
+void showPictureOver(std::string_view name, int x, int y, std::string_view covered);

@@ -78,7 +78,7 @@ void WebMachine::gameEvent(const GameEvent& event) {
     // the objects or the menu's pages, which it does not read.
     using K = GameEvent::Kind;
     if (event.kind == K::Covered || event.kind == K::ObjectGained || event.kind == K::ObjectLost ||
-        event.kind == K::MenuPage)
+        event.kind == K::MenuPage || event.kind == K::Cleared)
         return;
     // The last picture of a game is on the screen when the game ends, with
     // no key asked after it.

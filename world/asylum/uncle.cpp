@@ -12,7 +12,7 @@ void drawWardrobeOpen() { showPicture(hasJacket ? "p2360" : "p2350", 225, 7); }
 // hanging over its front, the pipe on its rim, the bottle standing inside;
 // `leaving` is the object that the player is taking out of it now.
 void drawChestOpen(int leaving = -1) {
-    showPicture("p2340", 76, 37);
+    showPictureOver("p2340", 76, 37, "p2330");  // the lid up: the chest shut is gone
     if (!ropeTaken && leaving != Rope) showPicture("p2341", 103, 72);
     if (!hasTalisman && leaving != Talisman) showPicture("p2342", 122, 90);
     if (!hasPipe && leaving != Pipe) showPicture("p2343", 133, 80);

@@ -49,10 +49,11 @@ constexpr const char* bookReplies[] = {
 };
 
 void showGlobe() {
+    // The lit globe and the dark one are not quite the same size.
     if (globeLit)
-        showPicture("p1210", 111, 41);
+        showPictureOver("p1210", 111, 41, "p1220");
     else
-        showPicture("p1220", 113, 42);
+        showPictureOver("p1220", 113, 42, "p1210");
 }
 
 bool globeCommands() {
@@ -94,7 +95,7 @@ bool officeCommands(const Command& command) {
         {{"OUVRIR TIROIR"}, [] { currentRoom = Drawer; }},
         {{"PRENDRE BOUGIE"}, [] {
             if (!hasCandle) {
-                fillSolid(200, 28, 211, 46, LightMagenta);
+                fillSolid(200, 28, 211, 46, LightMagenta, "p1230");  // the shelf's edge stays
                 take(Candle);
                 printLine(1, "NE LA GASPILLEZ PAS...");
             } else {
@@ -134,7 +135,7 @@ bool drawerCommands(const Command& command) {
         }},
         {{"PRENDRE PASSEPORT"}, [] {
             if (!hasPassport) {
-                fillSolid(214, 82, 265, 107, LightMagenta);
+                fillSolid(214, 82, 265, 107, LightMagenta, "p1310");
                 fillSolid(224, 72, 266, 81, LightMagenta);
                 take(Passport);
                 printLine(1, "IL EST ENCORE VALIDE... CHANCARD !");

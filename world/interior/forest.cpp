@@ -34,7 +34,7 @@ void feedGorilla() {
         printLine(1, "ICI CE N'EST PAS UN FAST-FOOD...");
         return;
     }
-    showPicture("p4720", 106, 60);
+    showPictureOver("p4720", 106, 60, "p4710");
     printLine(1, "IL AVAIT JUSTE FAIM...");
     gorillaPresent = false;
 }

@@ -30,7 +30,7 @@ const RoomDescription valley{
                     printLine(2, "ET VOUS DEMANDE DE LE SUIVRE...");
                     birdGuides = true;
                     birdInValley = false;
-                    showPicture("p5620", 235, 60);
+                    showPictureOver("p5620", 235, 60, "p5610");
                 } else {
                     printLine(1, "CUI... CUI... CUI...");
                 }
