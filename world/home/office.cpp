@@ -56,18 +56,18 @@ void showGlobe() {
         showPictureOver("p1220", 113, 42, "p1210");
 }
 
-bool globeCommands() {
-    if (commandText == "CHERCHER MBAZAGUNGU" || commandText == "CHERCHER TWENGAYE") {
+bool globeCommands(const Command& command) {
+    if (command.text == "CHERCHER MBAZAGUNGU" || command.text == "CHERCHER TWENGAYE") {
         printLine(1, globeLit ? "C'EST AU KATUMBOLO ORIENTAL..." : "LE GLOBE N'EST PAS CLAIR...");
         return true;
     }
-    if (commandText == "ALLUMER GLOBE" && !globeLit) {
+    if (command.text == "ALLUMER GLOBE" && !globeLit) {
         globeLit = true;
         showGlobe();
         printLine(1, "CLIC !");
         return true;
     }
-    if (commandText == "ETEINDRE GLOBE" && globeLit) {
+    if (command.text == "ETEINDRE GLOBE" && globeLit) {
         globeLit = false;
         showGlobe();
         printLine(1, "RECLIC !");
@@ -77,7 +77,7 @@ bool globeCommands() {
 }
 
 bool officeCommands(const Command& command) {
-    if (commandText == "PRENDRE LIVRE") {
+    if (command.text == "PRENDRE LIVRE") {
         if (bookAttempts >= 1 && bookAttempts <= 9) {
             printLine(1, bookReplies[bookAttempts - 1]);
             ++bookAttempts;
@@ -165,7 +165,7 @@ const RoomDescription office{
     .chooseHint = [] { hintText = globeLit ? "FAITES DES ECONOMIES..." : "TU N'ES PAS TRES FUTE !"; },
     .hintEachCommand = true,
     .entered = [] { previousRoom = Office; },
-    .commands = [](const Command& command) { return globeCommands() || officeCommands(command); },
+    .commands = [](const Command& command) { return globeCommands(command) || officeCommands(command); },
     .flavours = officeRows,
 };
 
