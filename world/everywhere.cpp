@@ -269,8 +269,7 @@ void answerInsult() {
 }  // namespace
 
 Command understandTypedLine() {
-    const LineRead read = parseCommand();
-    Command command = heardCommand();
+    auto [read, command] = parseCommand();
     switch (read) {
     case LineRead::Answered: break;
     case LineRead::Insult: answerInsult(); break;

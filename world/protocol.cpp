@@ -104,7 +104,7 @@ void runRoom(const RoomDescription& room) {
         if (room.flavoursFirst && tryFlavours(command, room.flavours)) continue;
         if (room.commands && room.commands(command)) continue;
         if (!room.flavoursFirst && tryFlavours(command, room.flavours)) continue;
-        replyUnknown();
+        replyUnknown(command);
     }
 }
 

@@ -247,7 +247,7 @@ const RoomDescription telephoneBooth{
     // The booth answers every command itself; after each, the slot shows
     // whether a token is still in it.
     .commands = [](const Command& command) {
-        if (!phoneCommand(command)) replyUnknown();
+        if (!phoneCommand(command)) replyUnknown(command);
         if (!tokenInserted) showItem("fente_vide");
         return true;
     },

@@ -154,6 +154,6 @@ void litCellar() {
         // Without its flame the cellar is dark again.
         if (!candleLit) currentRoom = DarkCellar;
         if (command.text.empty() || gameOver) continue;
-        if (!litCellarCommand(command)) replyUnknown();
+        if (!litCellarCommand(command)) replyUnknown(command);
     }
 }

@@ -281,7 +281,7 @@ const RoomDescription musondaHut{
         if (phialByDigit(command) >= 0) {
             Command named = command;
             if (phialCommand(named) || tryFlavours(named, hutRows)) return true;
-            replyUnknown();
+            replyUnknown(command);
             return true;
         }
         static constexpr Answer answers[] = {

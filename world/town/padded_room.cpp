@@ -130,7 +130,7 @@ void paddedRoom() {
             if (quizActive)
                 punishWrongAnswer();
             else
-                replyUnknown();
+                replyUnknown(command);
         } else if (quizActive) {
             if (command.noun == expectedAnswer() || command.verb == expectedAnswer()) {
                 printLine(1, "BIEN, VOUS ETES LIBRE...");
@@ -153,7 +153,7 @@ void paddedRoom() {
             printLine(1, "VOUS L'AVEZ DEJA FAIT... LE PSY AIME");
             printLine(2, "QU'ON LUI MONTRE SA PATIENCE AUTREMENT.");
         } else {
-            replyUnknown();
+            replyUnknown(command);
         }
     }
 }

@@ -54,7 +54,7 @@ void keepApologising() {
         if (command.text.empty()) continue;
         Gesture gesture = gestureOf(command);
         if (gesture == NoGesture) {
-            replyUnknown();
+            replyUnknown(command);
             continue;
         }
         const Answer& answer = answers[apologyStage][gesture];

@@ -133,7 +133,7 @@ const RoomDescription behindLake{
     .commands = [](const Command& command) {
         if (!tryCommand(command, "FOUILLER ENVIRONS", "DES ROSEAUX, DE LA VASE... ET UNE", "VIEILLE PIROGUE") &&
             !answer(pirogueAnswers, command))
-            replyUnknown();
+            replyUnknown(command);
         return true;
     },
 };
