@@ -228,13 +228,9 @@ enum Place : Byte {
 GAME_STATE_VARIABLES(BORIVEL_DECLARE_STATE)
 #undef BORIVEL_DECLARE_STATE
 
-// The parser's shared slots and the compass letters: machinery, not reset.
+// The line typed, the replies its words found, and the compass letters:
+// machinery, not reset.
 inline ShortString<40> typedLine;
-inline ShortString<31> commandText;
-inline ShortString<15> verbWord;
-inline ShortString<15> nounWord;
-inline int verbEntry = 0;
-inline int nounEntry = 0;
 inline ShortString<40> verbReply;
 inline ShortString<40> interjectionReply;
 inline ShortString<40> hintText;

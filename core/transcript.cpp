@@ -79,10 +79,13 @@ void message(int line, std::string_view text) { event({.kind = K::Message, .text
 void textAt(int x, int y, std::string_view text, bool kept) {
     event({.kind = K::Text, .text = text, .x = x, .y = y, .kept = kept});
 }
-void picture(std::string_view name, int x, int y, int width, int height) {
-    event({.kind = K::Picture, .text = name, .x = x, .y = y, .width = width, .height = height});
+void picture(std::string_view name, int x, int y, int width, int height, std::string_view covered) {
+    event({.kind = K::Picture, .text = name, .detail = covered, .x = x, .y = y, .width = width, .height = height});
 }
-void bar(int x1, int y1, int x2, int y2) { event({.kind = K::Bar, .x = x1, .y = y1, .x2 = x2, .y2 = y2, .kept = false}); }
+void bar(int x1, int y1, int x2, int y2, std::string_view takesAway) {
+    event({.kind = K::Bar, .text = takesAway, .x = x1, .y = y1, .x2 = x2, .y2 = y2, .kept = false});
+}
+void cleared() { event({.kind = K::Cleared, .kept = false}); }
 void exits(std::string_view letters) { event({.kind = K::Exits, .text = letters, .kept = false}); }
 void panelObject(std::string_view icon, bool gained) {
     event({.kind = gained ? K::ObjectGained : K::ObjectLost, .text = icon, .kept = false});

@@ -25,8 +25,12 @@ bool close();
 // The events, by what happened.
 void message(int line, std::string_view text);
 void textAt(int x, int y, std::string_view text, bool kept = true);
-void picture(std::string_view name, int x, int y, int width, int height);
-void bar(int x1, int y1, int x2, int y2);
+// `covered`: the picture that this one takes the place of, if any.
+void picture(std::string_view name, int x, int y, int width, int height, std::string_view covered = {});
+// A bar; `takesAway` names the picture it takes away when the bar leaves
+// some of its pixels (a shelf's edge, say).
+void bar(int x1, int y1, int x2, int y2, std::string_view takesAway = {});
+void cleared();
 void exits(std::string_view letters);
 void panelObject(std::string_view icon, bool gained);
 void menuPage(std::string_view title);

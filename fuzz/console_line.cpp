@@ -47,9 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     for (int y = 154; y < platform::ScreenHeight; ++y)
         for (int x = 0; x < platform::ScreenWidth; ++x) screen.putPixel(x, y, before[y * platform::ScreenWidth + x]);
-    commandText = "Q ";
     fakeDosPrompt();  // a key read past the keys would throw: the prompt must end in them
-    FUZZ_CHECK(commandText.empty(), "the prompt left the command");
     FUZZ_CHECK(!platform::machine().textMode(), "the prompt left text mode on");
     constexpr std::size_t Kept = 154 * platform::ScreenWidth;
     FUZZ_CHECK(std::equal(before.begin(), before.begin() + Kept, screen.pixels()), "the room's screen did not come back");

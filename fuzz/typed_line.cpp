@@ -145,8 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // the passphrase, every other wait takes any key.
     fuzz::ScopedMachine machine({}, "ZEPHUKI\r");
     typedLine = line;
+    Command command;
     try {
-        understandTypedLine();
+        command = understandTypedLine();
     } catch (const GameExit& exit) {
         FUZZ_CHECK(false, "the command ended the game: " + exit.message);
     }
@@ -168,14 +169,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(table.at(i) == expected, "word " + std::to_string(i) + " of [" + clean + "]");
         }
     }
-    FUZZ_CHECK(verbWord.empty() || verbs.count(verbWord.str()), "not a canonical verb: " + verbWord.str());
-    FUZZ_CHECK(nounWord.empty() || nouns.count(nounWord.str()), "not a canonical noun: " + nounWord.str());
-    FUZZ_CHECK(commandText.size() <= 31, "command too long");
-    if (!commandText.empty() && commandText != verbWord.str() + " " + nounWord.str()) {
+    FUZZ_CHECK(command.verb.empty() || verbs.count(command.verb.str()), "not a canonical verb: " + command.verb.str());
+    FUZZ_CHECK(command.noun.empty() || nouns.count(command.noun.str()), "not a canonical noun: " + command.noun.str());
+    FUZZ_CHECK(command.text.size() <= 31, "command too long");
+    if (!command.text.empty() && command.text != command.verb.str() + " " + command.noun.str()) {
         // Only the movement check rewrites the command: to a direction of the
         // exits, with nothing burning.
-        FUZZ_CHECK(commandText.size() == 1 && exitLetters.str().find(commandText[0]) != std::string::npos,
-                   "command [" + commandText.str() + "] for [" + clean + "]");
+        FUZZ_CHECK(command.text.size() == 1 && exitLetters.str().find(command.text[0]) != std::string::npos,
+                   "command [" + command.text.str() + "] for [" + clean + "]");
         FUZZ_CHECK(!candleLit && !deckOn && !tvOn && !globeLit, "a move with a fire hazard on");
     }
     FUZZ_CHECK(currentRoom == roomBefore || currentRoom == 55 || currentRoom == 48,

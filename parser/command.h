@@ -4,7 +4,8 @@
 
 struct Command {
     // "VERB NOUN" (either may be empty), or a direction's letter; empty when
-    // the line was answered before the room heard it.
+    // the line was answered before the room heard it (a blank alone: a line
+    // without words while the riddle waits, which the room hears as an answer).
     ShortString<31> text;
     // The canonical words found ("" for none) and their entries in the
     // vocabulary's tables, counted from 1 (0 for none).
@@ -12,6 +13,3 @@ struct Command {
     int verbEntry = 0, nounEntry = 0;
 };
 
-// The command of the line read last, as the rules that hold everywhere
-// left it.
-Command heardCommand();

@@ -89,5 +89,4 @@ void fakeDosPrompt() {
     screen().setColour(White);
     screen().putImage(0, 0, saved.data(), saved.size());
     fillSolid(0, 154, 319, 199, Black);
-    commandText.clear();
 }

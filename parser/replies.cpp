@@ -1,5 +1,6 @@
 #include "parser/replies.h"
 
+#include "parser/command.h"
 #include "platform/random.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
@@ -27,11 +28,10 @@ void replyNoWords() {
     int n = randomBetween(1, 6);
     platform::screen().moveTo(0, 177);
     printLine(1, texts[n - 1]);
-    commandText.clear();
 }
 
-void replyUnknown() {
-    if (verbWord.empty() && interjectionReply.empty())
+void replyUnknown(const Command& command) {
+    if (command.verb.empty() && interjectionReply.empty())
         printLine(1, "JE NE CONNAIS PAS LE VERBE...");
     else
         printLine(1, verbReply);

@@ -622,22 +622,22 @@ static_assert(std::size(InterjectionEntries_) == InterjectionEntries);
 
 }  // namespace
 
-void nounTable(std::string_view word) {
+void nounTable(Command& command, std::string_view word) {
     int entry = 0;
     for (const Nouns& e : NounEntries_)
-        matchEntry(WordKind::Noun, ++entry, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], "");
+        matchEntry(command, WordKind::Noun, ++entry, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], "");
 }
 
-void verbTable(std::string_view word) {
+void verbTable(Command& command, std::string_view word) {
     int entry = 0;
     for (const Entry& e : VerbEntries_)
-        matchEntry(WordKind::Verb, ++entry, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
+        matchEntry(command, WordKind::Verb, ++entry, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
 }
 
-void interjectionTable(std::string_view word) {
+void interjectionTable(Command& command, std::string_view word) {
     int entry = 0;
     for (const Entry& e : InterjectionEntries_)
-        matchEntry(WordKind::Interjection, ++entry, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
+        matchEntry(command, WordKind::Interjection, ++entry, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
 }
 
 const char* const* vocabularyEntry(WordKind kind, int number, const char** reply) {

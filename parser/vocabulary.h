@@ -3,9 +3,12 @@
 #pragma once
 #include <string_view>
 
-void nounTable(std::string_view word);
-void verbTable(std::string_view word);
-void interjectionTable(std::string_view word);
+struct Command;
+
+// The word looked up in one table: what it finds goes into the command.
+void nounTable(Command& command, std::string_view word);
+void verbTable(Command& command, std::string_view word);
+void interjectionTable(Command& command, std::string_view word);
 
 // Entry counts, for the checks.
 constexpr int NounEntries = 344;

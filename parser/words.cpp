@@ -17,20 +17,21 @@ bool isWordCharacter(unsigned char c) {
     return c == '-' || (c >= '1' && c <= '9') || c == ':' || c == ';' || (c >= 'A' && c <= 'Z');
 }
 
-void matchEntry(WordKind kind, int entry, std::string_view w, std::string_view s1, std::string_view s2,
-                std::string_view s3, std::string_view s4, std::string_view s5, std::string_view reply) {
-    if (!interjectionReply.empty() && !verbWord.empty() && !nounWord.empty()) return;
+void matchEntry(Command& command, WordKind kind, int entry, std::string_view w, std::string_view s1,
+                std::string_view s2, std::string_view s3, std::string_view s4, std::string_view s5,
+                std::string_view reply) {
+    if (!interjectionReply.empty() && !command.verb.empty() && !command.noun.empty()) return;
     if (w.empty()) return;
     if (w != s1 && w != s2 && w != s3 && w != s4 && w != s5) return;
     switch (kind) {
     case WordKind::Noun:
-        nounWord = s1;
-        nounEntry = entry;
+        command.noun = s1;
+        command.nounEntry = entry;
         break;
     case WordKind::Verb:
-        verbWord = s1;
-        verbEntry = entry;
-        if (verbWord == "AIDE")
+        command.verb = s1;
+        command.verbEntry = entry;
+        if (command.verb == "AIDE")
             verbReply = hintText.str();
         else
             verbReply = reply;
@@ -59,18 +60,18 @@ namespace {
 // word that it means there, so that the tables give the canonical words and
 // the replies. A word that is a noun and a verb of different meanings
 // (MILK, WATER) is the verb while no verb came before it, the noun after one.
-void classifyEnglishWord(std::string_view word) {
+void classifyEnglishWord(Command& command, std::string_view word) {
     std::string_view noun = frenchWordFor(WordKind::Noun, word);
     std::string_view verb = frenchWordFor(WordKind::Verb, word);
     if (!noun.empty() && !verb.empty() && noun != verb) {
-        if (verbWord.empty())
+        if (command.verb.empty())
             noun = {};
         else
             verb = {};
     }
-    nounTable(noun);
-    verbTable(verb);
-    interjectionTable(frenchWordFor(WordKind::Interjection, word));
+    nounTable(command, noun);
+    verbTable(command, verb);
+    interjectionTable(command, frenchWordFor(WordKind::Interjection, word));
 }
 
 // Two English words that are one (PICK UP) become the first of them.
@@ -84,52 +85,53 @@ void joinEnglishPhrases(WordTable& table, int lastWord) {
 
 }  // namespace
 
-void classifyWords() {
+Command classifyWords() {
+    Command command;
+    interjectionReply.clear();
+    verbReply.clear();
     WordTable table = splitIntoWords(typedLine.str());
     int lastWord = table.count < WordTableSize ? table.count : WordTableSize;
     if (inEnglish()) joinEnglishPhrases(table, lastWord);
     for (int index = 1; index <= lastWord; ++index) {
         const std::string_view word = table.at(index);
         if (inEnglish()) {
-            classifyEnglishWord(word);
+            classifyEnglishWord(command, word);
         } else {
-            nounTable(word);
-            verbTable(word);
-            interjectionTable(word);
+            nounTable(command, word);
+            verbTable(command, word);
+            interjectionTable(command, word);
         }
-        if (!interjectionReply.empty() || (!verbWord.empty() && !nounWord.empty())) break;
+        if (!interjectionReply.empty() || (!command.verb.empty() && !command.noun.empty())) break;
     }
+    return command;
 }
 
-LineRead parseCommand() {
+ParsedLine parseCommand() {
     // The line editor left the fill solid black.
     platform::screen().bar(0, 177, 319, 199);
     platform::screen().moveTo(0, 177);
     platform::screen().setColour(White);
     typedLine = cleanLine(typedLine);
-    commandText.clear();
     interjectionReply.clear();
-    verbWord.clear();
     verbReply.clear();
-    nounWord.clear();
-    verbEntry = nounEntry = 0;
     if (typedLine.empty()) {
         replyEmptyLine();
-        return LineRead::Answered;
+        return {LineRead::Answered, {}};
     }
-    classifyWords();
+    Command command = classifyWords();
     if (!interjectionReply.empty()) {
         // The insults share one reply word: what they bring is the world's.
-        if (interjectionReply == "SCENARIO") return LineRead::Insult;
+        if (interjectionReply == "SCENARIO") return {LineRead::Insult, command};
         printLine(1, interjectionReply);
-        return LineRead::Answered;
+        return {LineRead::Answered, command};
     }
-    commandText = verbWord.str() + " " + nounWord.str();
-    if (commandText == " ") {
+    if (command.verb.empty() && command.noun.empty()) {
         if (!quizActive) replyNoWords();
-        return LineRead::Answered;
+        // While the riddle waits, a line without words is still heard: a
+        // wrong answer.
+        command.text = quizActive ? " " : "";
+        return {LineRead::Answered, command};
     }
-    return LineRead::Command;
+    command.text = command.verb.str() + " " + command.noun.str();
+    return {LineRead::Command, command};
 }
-
-Command heardCommand() { return {commandText, verbWord, nounWord, verbEntry, nounEntry}; }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/short_string.h"
+#include "parser/command.h"
 #include "parser/vocabulary.h"
 
 constexpr int WordTableSize = 27;
@@ -11,16 +12,23 @@ constexpr int WordTableSize = 27;
 bool isWordCharacter(unsigned char c);
 
 // What the typed line came to: answered already (an empty line, an
-// interjection, no words), an insult, or a command in commandText (a verb,
-// a blank, a noun, either of them empty).
+// interjection, no words), an insult, or a command (a verb, a blank, a noun,
+// either of them empty).
 enum class LineRead { Answered, Insult, Command };
+struct ParsedLine {
+    LineRead read;
+    // The words found; its text is empty unless the line is a command.
+    Command command;
+};
 // The typed line cleaned up and its words looked up.
-LineRead parseCommand();
-void classifyWords();
+ParsedLine parseCommand();
+// The verb and the noun of the typed line (and its interjection's reply).
+Command classifyWords();
 // One word looked up against one entry of a table: the entry decides the
 // verb, the noun or the interjection when the word is among its synonyms.
-void matchEntry(WordKind kind, int entry, std::string_view word, std::string_view s1, std::string_view s2,
-                std::string_view s3, std::string_view s4, std::string_view s5, std::string_view reply);
+void matchEntry(Command& command, WordKind kind, int entry, std::string_view word, std::string_view s1,
+                std::string_view s2, std::string_view s3, std::string_view s4, std::string_view s5,
+                std::string_view reply);
 
 // The words of a line: 1 to count, of which only the first 27 are kept.
 struct WordTable {

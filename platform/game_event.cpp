@@ -40,6 +40,7 @@ std::string transcriptLine(const GameEvent& e) {
     case K::Picture: return "P|" + text + "|" + numbers({e.x, e.y});
     case K::Covered: return "G|" + text + "|" + numbers({e.x, e.y});
     case K::Bar: return "F|" + numbers({e.x, e.y, e.x2, e.y2});
+    case K::Cleared: return "CLS|";
     case K::Exits: return "X|" + text;
     case K::ObjectGained: return "I|+" + text;
     case K::ObjectLost: return "I|-" + text;

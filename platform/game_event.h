@@ -12,9 +12,13 @@ struct GameEvent {
     enum class Kind : char {
         Message,       // text on message line `number` (1 or 2)
         Text,          // text drawn at (x, y): the riddle's board, a row of the menu's page
-        Picture,       // the picture named `text` shown with its corner at (x, y), `width` x `height`
-        Covered,       // the picture named `text` at (x, y) is gone, under a bar or a newer picture
-        Bar,           // a solid bar from (x, y) to (x2, y2), corners included
+        Picture,       // the picture named `text` shown with its corner at (x, y), `width` x `height`;
+                       // `detail` may name the picture that it takes the place of
+        Covered,       // the picture named `text` at (x, y) is gone: a bar or a newer picture took
+                       // its last pixel, or took it away by name
+        Bar,           // a solid bar from (x, y) to (x2, y2), corners included; `text` may name
+                       // the picture that it takes away, whatever is left of it
+        Cleared,       // the whole screen is cleared to its background
         Exits,         // the compass shows the letters of `text` (N, S, E, O; empty for none)
         ObjectGained,  // the object whose icon is the picture `text` comes into the panel
         ObjectLost,    // ... and leaves it
@@ -47,7 +51,8 @@ struct GameEvent {
     bool underBar = false;
 
     bool picturesChange() const {
-        return kind == Kind::Picture || kind == Kind::Bar || kind == Kind::ScreenAside || kind == Kind::ScreenBack;
+        return kind == Kind::Picture || kind == Kind::Bar || kind == Kind::Cleared || kind == Kind::ScreenAside ||
+               kind == Kind::ScreenBack;
     }
     // The menu came back from a save's pixels: a load, an undo, a resume.
     bool screenRestored() const {

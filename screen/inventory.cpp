@@ -21,7 +21,7 @@ const ItemIcon Icons[] = {
     {Matches, "i0801", 3, 144, {3, 144, 14, 150}, &hasMatches},
     {Letter, "i0802", 4, 106, {4, 106, 20, 126}, &hasLetter},
     // The annex comes out of the envelope: it is not one more object.
-    {AnnexIcon, "i0803", 3, 104, {3, 104, 20, 126}, &hasAnnex, nullptr, false},
+    {AnnexIcon, "i0803", 3, 104, {3, 104, 20, 126}, &hasAnnex, nullptr, false, "i0802"},
     {Candle, "i1201", 18, 130, {18, 130, 30, 149}, &hasCandle},
     {Passport, "i1303", 31, 127, {31, 127, 51, 150}, &hasPassport},
     {Funnel, "i2301", 32, 78, {32, 78, 53, 94}, &hasFunnel},
@@ -59,9 +59,9 @@ const ItemIcon Icons[] = {
 };
 
 const ItemEntry Overlays[] = {
-    {"arrosoir", "p1910", 170, 83},      {"pasarrosoir", "P1920", 171, 83},
-    {"stand_cadavre", "p3510", 76, 50},  {"stand_ouvert", "p3520", 76, 50},
-    {"fente_vide", "p3430", 124, 25},    {"fente_jeton", "P3440", 124, 25},
+    {"arrosoir", "p1910", 170, 83, "P1920"},     {"pasarrosoir", "P1920", 171, 83, "p1910"},
+    {"stand_cadavre", "p3510", 76, 50, "p3520"}, {"stand_ouvert", "p3520", 76, 50, "p3510"},
+    {"fente_vide", "p3430", 124, 25, "P3440"},   {"fente_jeton", "P3440", 124, 25, "p3430"},
 };
 
 }  // namespace
@@ -74,22 +74,41 @@ const ItemIcon& icon(Item item) {
     return Icons[0];
 }
 
+namespace {
+void tell(const ItemIcon& i, bool gained) { transcript::panelObject(i.picture, gained); }
+}  // namespace
+
 void showIcon(Item item) {
     const ItemIcon& i = icon(item);
-    showPicture(i.picture, i.x, i.y);
+    showPictureOver(i.picture, i.x, i.y, i.over ? i.over : "");
+    // Another icon of the same object in the same place (the bottle by what
+    // it holds) makes way for this one.
+    for (const ItemIcon& other : Icons)
+        if (&other != &i && other.flag == i.flag && other.x == i.x && other.y == i.y && other.held())
+            tell(other, false);
+    if (!i.held()) tell(i, true);
 }
 
 void eraseIcon(Item item) {
-    const Box& b = icon(item).erase;
-    eraseIcon(b.x1, b.y1, b.x2, b.y2);
+    const ItemIcon& i = icon(item);
+    const char* drawnOver = "";
+    for (const ItemIcon& other : Icons)
+        if (other.over && other.over == std::string_view(i.picture) && other.held()) drawnOver = other.picture;
+    fillSolid(i.erase.x1, i.erase.y1, i.erase.x2, i.erase.y2, LightMagenta, drawnOver);
+    if (i.held()) tell(i, false);
 }
 
-void eraseIcon(int x1, int y1, int x2, int y2) { fillSolid(x1, y1, x2, y2, LightMagenta); }
+void erasePanelArea(Box area) {
+    fillSolid(area.x1, area.y1, area.x2, area.y2, LightMagenta);
+    for (const ItemIcon& i : Icons) {
+        const Box& b = i.erase;
+        if (i.held() && b.x1 >= area.x1 && b.y1 >= area.y1 && b.x2 <= area.x2 && b.y2 <= area.y2) tell(i, false);
+    }
+}
 
 void take(Item item) {
     const ItemIcon& i = icon(item);
     showIcon(item);
-    if (!*i.flag) transcript::panelObject(i.picture, true);
     if (!*i.flag && i.counts) ++objectCount;
     *i.flag = true;
 }
@@ -97,7 +116,6 @@ void take(Item item) {
 void drop(Item item) {
     const ItemIcon& i = icon(item);
     eraseIcon(item);
-    if (*i.flag) transcript::panelObject(i.picture, false);
     if (*i.flag && i.counts) --objectCount;
     *i.flag = false;
 }
@@ -119,14 +137,14 @@ void redrawPanel() {
     fillSolid(27, 2, 72, 26, LightMagenta);
     fillSolid(2, 27, 72, 151, LightMagenta);
     for (const ItemIcon& i : Icons)
-        if (i.held()) showPicture(i.picture, i.x, i.y);
+        if (i.held()) showPictureOver(i.picture, i.x, i.y, i.over ? i.over : "");
     if (hasCandle && candleLit) drawCandleFlame(White);
 }
 
 void showItem(std::string_view name) {
     for (const ItemEntry& item : Overlays)
         if (name == item.name) {
-            showPicture(item.picture, item.x, item.y);
+            showPictureOver(item.picture, item.x, item.y, item.over);
             return;
         }
 }

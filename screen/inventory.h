@@ -60,6 +60,9 @@ struct ItemIcon {
     bool (*shows)() = nullptr;
     // Whether taking it makes one more among the objects carried.
     bool counts = true;
+    // The icon that this one is drawn over and replaces (the envelope under
+    // the annex): that icon's bar takes this one away too.
+    const char* over = nullptr;
 
     // Whether the game state holds it (and so the panel shows it).
     bool held() const { return shows ? shows() : *flag; }
@@ -69,11 +72,15 @@ struct ItemIcon {
 std::span<const ItemIcon> itemIcons();
 const ItemIcon& icon(Item item);
 
-// Puts an object's icon on the panel, or takes it away.
+// Puts an object's icon on the panel, or takes it away with the bar of its
+// row, and tells the front ends when the object comes into the panel or
+// leaves it. Called before the state changes: the object is new when its
+// row did not show it yet, and gone when it did.
 void showIcon(Item item);
 void eraseIcon(Item item);
-// Takes an object's icon away with a bar of the panel's colour 2.
-void eraseIcon(int x1, int y1, int x2, int y2);
+// A bar of the panel's colour over an area: every icon shown inside it
+// leaves the panel (told as eraseIcon tells it).
+void erasePanelArea(Box area);
 
 // The object comes into the panel: its icon, its row's flag, and one more
 // among the objects carried when it counts (and was not held yet). drop is
@@ -98,5 +105,7 @@ struct ItemEntry {
     const char* picture;
     int x;
     int y;
+    // The overlay's other state, whose place it takes.
+    const char* over;
 };
 std::span<const ItemEntry> overlayTable();

@@ -12,11 +12,11 @@
 
 using platform::screen;
 
-void fillSolid(int x1, int y1, int x2, int y2, int colour) {
+void fillSolid(int x1, int y1, int x2, int y2, int colour, std::string_view takesAway) {
     // A bar over the panel or the picture takes an object or an overlay
     // away; the message lines' bars say nothing.
     if (y1 < 152)
-        transcript::bar(x1, y1, x2, y2);
+        transcript::bar(x1, y1, x2, y2, takesAway);
     screen().setFill(platform::FillStyle::Solid, colour);
     screen().bar(x1, y1, x2, y2);
 }
@@ -27,6 +27,7 @@ void fillCloseDot(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void clearScreen() {
+    transcript::cleared();
     screen().clear();
     messageAreaShown = false;
 }
@@ -38,6 +39,7 @@ void drawPrompt() {
 
 void drawFixedLayout() {
     screen().setBackground(Black);
+    transcript::cleared();
     screen().clear();
     fillSolid(0, 0, 72, 151, LightMagenta);
     screen().setColour(15);

@@ -20,7 +20,9 @@ void printLine(int line, std::string_view text);
 // Text drawn at once (credits, riddles), in the current drawing colour.
 void drawTextNow(int x, int y, std::string_view text);
 // Solid and dotted fills of a rectangle, corners inclusive.
-void fillSolid(int x1, int y1, int x2, int y2, int colour);
+// `takesAway`: the picture that the bar takes away, when it leaves a few of
+// its pixels (the edge of a shelf).
+void fillSolid(int x1, int y1, int x2, int y2, int colour, std::string_view takesAway = {});
 void fillCloseDot(int x1, int y1, int x2, int y2, int colour);
 void clearScreen();
 // The prompt "Et maintenant ?" at (0, 155).

@@ -32,8 +32,11 @@ std::string englishPictureName(std::string_view name) {
     return std::string(name);
 }
 
-void showPicture(std::string_view prefix, std::string_view frenchName, int x, int y) {
+namespace {
+
+void putPicture(std::string_view prefix, std::string_view frenchName, int x, int y, std::string_view frenchCovered) {
     const std::string name = inEnglish() ? englishPictureName(frenchName) : std::string(frenchName);
+    const std::string covered = inEnglish() ? englishPictureName(frenchCovered) : std::string(frenchCovered);
     std::string fileName = std::string(prefix) + name + ".cds";
     platform::FileRead file = platform::readFileNoCase(fileName);
     if (file.status != 0) {
@@ -52,10 +55,16 @@ void showPicture(std::string_view prefix, std::string_view frenchName, int x, in
     // expanded data; what lies beyond the rows is never read.
     std::size_t size = platform::Surface::imageSize(0, 0, width - 1, height - 1);
     block.resize(std::max(size, block.size()), 0);
-    transcript::picture(name, x, y, width, height);
+    transcript::picture(name, x, y, width, height, covered);
     platform::screen().putImage(x, y, block.data(), size);
     // A picture over the message area (a title, a closing picture) hides it.
     if (y + height > MessageAreaTop) messageAreaShown = false;
 }
 
-void showPicture(std::string_view name, int x, int y) { showPicture("", name, x, y); }
+}  // namespace
+
+void showPicture(std::string_view prefix, std::string_view name, int x, int y) { putPicture(prefix, name, x, y, {}); }
+void showPicture(std::string_view name, int x, int y) { putPicture("", name, x, y, {}); }
+void showPictureOver(std::string_view name, int x, int y, std::string_view covered) {
+    putPicture("", name, x, y, covered);
+}

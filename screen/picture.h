@@ -28,3 +28,7 @@ void showPicture(std::string_view name, int x, int y);
 // The name of the picture as the game in English shows it: the English
 // version's (c0900e) when the picture has one, else the name itself.
 std::string englishPictureName(std::string_view name);
+// A picture that takes the place of another (a door now open, a bird flown
+// away): the screen's followers forget `covered` though a few of its pixels
+// may be left beside the new one.
+void showPictureOver(std::string_view name, int x, int y, std::string_view covered);

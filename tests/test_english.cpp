@@ -155,14 +155,10 @@ std::string frenchCommand(const std::string& line) { return commandIn(Language::
 std::string commandIn(Language language, const std::string& line) {
     setGameLanguage(language);
     typedLine = line;
-    verbWord.clear();
-    nounWord.clear();
-    interjectionReply.clear();
-    verbReply.clear();
-    classifyWords();
+    const Command command = classifyWords();
     setGameLanguage(Language::French);
     if (!interjectionReply.empty()) return "!" + interjectionReply.str();
-    return verbWord.str() + " " + nounWord.str();
+    return command.verb.str() + " " + command.noun.str();
 }
 
 }  // namespace

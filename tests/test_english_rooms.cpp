@@ -37,12 +37,9 @@ bool reached(Place room, const char* command) {
 std::string commandOf(Language language, const std::string& line) {
     setGameLanguage(language);
     typedLine = line;
-    verbWord.clear();
-    nounWord.clear();
-    interjectionReply.clear();
-    classifyWords();
+    const Command command = classifyWords();
     setGameLanguage(Language::French);
-    return interjectionReply.empty() ? verbWord.str() + " " + nounWord.str() : std::string();
+    return interjectionReply.empty() ? command.verb.str() + " " + command.noun.str() : std::string();
 }
 
 // Every English word of a table, by the canonical French word it comes to.

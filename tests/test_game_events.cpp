@@ -90,6 +90,18 @@ TEST(GameEvents, ObjectsComeAndGoAndCoveredPicturesAreNamed) {
         {"a phial taken and broken: its icon goes under a bar",
          R"({"currentRoom":49})", "PRENDRE PREMIERE\nCASSER PREMIERE\n",
          {"P|i5201|28,3", "I|+i5201", ">CASSER PREMIERE", "G|i5201|28,3 under a bar", "F|28,3,38,18"}},
+        // Objects that come and go by the story's hand, not by PRENDRE.
+        {"the ticket bought takes the banknote's place",
+         R"({"currentRoom":0,"hasMoney":true,"objectCount":1})", "ACHETER TICKET\nKATUMBOLO MBAZAGUNGU\n",
+         {"P|i3201|19,73", "I|+i3201", "F|23,114,49,126", "I|-i1501"}},
+        {"a token spent in the photo booth", R"({"currentRoom":14,"tokenCount":2,"objectCount":2})",
+         "METTRE JETON\n", {">METTRE JETON", "F|3,134,16,142", "I|-i1301"}},
+        {"the milk poured out: the bottle's icon changes",
+         R"({"currentRoom":44,"hasBottle":true,"bottleHoldsMilk":true,"objectCount":1})", "VIDER BOUTEILLE\n",
+         {"P|i2001|3,72", "I|-i2002", "I|+i2001"}},
+        {"the phials left in the hut leave the panel", R"({"currentRoom":49})",
+         "PRENDRE PREMIERE\nPRENDRE DEUXIEME\nQUITTER CASE\n",
+         {">QUITTER CASE", "F|28,3,50,32", "I|-i5201", "I|-i5202"}},
         {"the menu draws a page with its title", R"({"currentRoom":44})", "{ESC}{ESC}\\\n",
          {"M|menu", "MP|MENU DU JEU"}},
     };

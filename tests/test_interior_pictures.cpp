@@ -65,7 +65,7 @@ TEST(InteriorPictures, IconsGoWithTheirBars) {
     const std::vector<std::uint8_t> panel = screenAfter({});
     for (const Case& c : cases) {
         screenAfter({c.icon});
-        eraseIcon(c.x1, c.y1, c.x2, c.y2);
+        erasePanelArea({c.x1, c.y1, c.x2, c.y2});
         const std::uint8_t* now = platform::screen().pixels();
         EXPECT_TRUE(std::equal(panel.begin(), panel.end(), now)) << c.icon.name << " leaves a trace";
     }

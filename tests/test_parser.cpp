@@ -25,8 +25,9 @@ struct Parsed {
 Parsed parse(const std::string& line, const char* exits = "NSEO") {
     exitLetters = exits;
     typedLine = line;
-    understandTypedLine();
-    return {commandText.str(), verbWord.str(), nounWord.str(), verbReply.str(), interjectionReply.str(), currentRoom};
+    const Command command = understandTypedLine();
+    return {command.text.str(), command.verb.str(), command.noun.str(), verbReply.str(), interjectionReply.str(),
+            currentRoom};
 }
 
 class Parser : public ::testing::Test {

@@ -122,8 +122,7 @@ std::string brokenInvariant() {
     for (std::size_t i = 0; i < exits.size(); ++i)
         if (std::string("NSEO").find(exits[i]) == std::string::npos || exits.find(exits[i], i + 1) != std::string::npos)
             return "exitLetters \"" + exits + "\"";
-    if (typedLine.size() > 40 || commandText.size() > 31 || hintText.size() > 40 || endLine1.size() > 40 ||
-        endLine2.size() > 40 || verbWord.size() > 15 || nounWord.size() > 15)
+    if (typedLine.size() > 40 || hintText.size() > 40 || endLine1.size() > 40 || endLine2.size() > 40)
         return "a string past its maximum";
     return {};
 }

@@ -233,10 +233,10 @@ TEST(TextFrontEnd, EveryPictureHasItsWords) {
         }
 }
 
-// The scene follows what the screen shows: a picture covers what lies at
-// least half under it, a bar wipes the same way, and the map put over the
-// room goes with B|, the room back as S| kept it; a loaded game's pictures
-// are not known.
+// The scene follows what the screen shows: a picture is gone once a newer
+// picture or a bar has taken its last pixel, or when they take it away by
+// name; the map put over the room goes with B|, the room back as S| kept
+// it; a cleared screen and a loaded game's pictures are not known.
 TEST(TextFrontEnd, TheSceneKeepsWhatIsStillOnTheScreen) {
     platform::Scene scene;
     auto names = [&] {
@@ -249,8 +249,24 @@ TEST(TextFrontEnd, TheSceneKeepsWhatIsStillOnTheScreen) {
     scene.hear(eventOf("P|i0702|4,96"));
     EXPECT_EQ(names(), "c1200 p1230 i0702 ");
     EXPECT_TRUE(scene.hear(eventOf("P|p1230|200,27")).again);
-    EXPECT_EQ(scene.hear(eventOf("F|200,28,211,46")).gone.size(), 1u);  // the candle off its shelf
-    EXPECT_TRUE(scene.hear(eventOf("F|3,134,16,142")).gone.empty());     // a bar beside the glasses
+    // The bar that takes the candle off its shelf leaves its top row.
+    platform::GameEvent candleTaken = eventOf("F|200,28,211,46");
+    EXPECT_TRUE(scene.hear(candleTaken).gone.empty());
+    candleTaken.text = "p1230";
+    EXPECT_EQ(scene.hear(candleTaken).gone.size(), 1u);
+    EXPECT_TRUE(scene.hear(eventOf("F|3,134,16,142")).gone.empty());  // a bar beside the glasses
+    EXPECT_TRUE(scene.hear(eventOf("F|5,97,21,104")).gone.empty());   // all of the glasses but a row
+    // The lit globe takes the place of the dark one, a little larger.
+    scene.hear(eventOf("P|p1220|113,42"));
+    platform::GameEvent lit = eventOf("P|p1210|111,41");
+    lit.detail = "p1220";
+    EXPECT_EQ(scene.hear(lit).gone.size(), 1u);
+    scene.hear(eventOf("P|p1230|200,27"));
+    EXPECT_EQ(names(), "c1200 i0702 p1210 p1230 ");
+    EXPECT_EQ(scene.hear({.kind = platform::GameEvent::Kind::Cleared}).gone.size(), 4u);
+    EXPECT_EQ(names(), "");
+    scene.hear(eventOf("P|c1200|75,2"));
+    scene.hear(eventOf("P|i0702|4,96"));
     scene.hear(eventOf("S|"));
     scene.hear(eventOf("P|c2600|75,2"));
     EXPECT_EQ(names(), "i0702 c2600 ");

@@ -49,8 +49,8 @@ TEST(PaddedRoom, RiddlesFitTheBoardAndTheirAnswersCanBeTyped) {
         }
         // The answer typed alone comes out as that canonical word.
         typedLine = r.answer;
-        classifyWords();
-        EXPECT_TRUE(nounWord == r.answer || verbWord == r.answer) << n << ": " << r.answer;
+        const Command words = classifyWords();
+        EXPECT_TRUE(words.noun == r.answer || words.verb == r.answer) << n << ": " << r.answer;
     }
 }
 

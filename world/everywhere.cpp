@@ -90,8 +90,8 @@ bool openTalisman() {
     printLine(2, "UNE PETITE CLE...");
     hasSmallKey = true;
     noteSmallKey();
-    hasTalisman = false;
     eraseIcon(Talisman);
+    hasTalisman = false;
     return true;
 }
 
@@ -238,20 +238,21 @@ bool everywhereCommands(const Command& command) {
 
 // A direction alone ("N") becomes its letter, unless no way leads there or
 // a flame is left burning behind the player.
-void checkMove() {
-    if (commandText != " N" && commandText != " S" && commandText != " E" && commandText != " O") return;
-    char letter = commandText[1];
-    commandText.clear();
-    commandText.push_back(letter);
+void checkMove(Command& command) {
+    ShortString<31>& text = command.text;
+    if (text != " N" && text != " S" && text != " E" && text != " O") return;
+    char letter = text[1];
+    text.clear();
+    text.push_back(letter);
     if (exitLetters.str().find(letter) == std::string::npos) {
         printLine(1, "VOUS NE POUVEZ ALLER PAR LA !");
-        commandText.clear();
+        text.clear();
         return;
     }
     if (candleLit || deckOn || tvOn || globeLit) {
         printLine(1, "NON, PAS TOUT DE SUITE...");
         hintText = "VOUS RISQUEZ UN INCENDIE...";
-        commandText.clear();
+        text.clear();
     }
 }
 
@@ -270,15 +271,17 @@ void answerInsult() {
 
 }  // namespace
 
-void understandTypedLine() {
-    switch (parseCommand()) {
+Command understandTypedLine() {
+    auto [read, command] = parseCommand();
+    switch (read) {
     case LineRead::Answered: break;
     case LineRead::Insult: answerInsult(); break;
     case LineRead::Command:
-        checkMove();
-        if (everywhereCommands(heardCommand())) commandText.clear();
+        checkMove(command);
+        if (everywhereCommands(command)) command.text.clear();
         break;
     }
+    return command;
 }
 
 Command readCommand() {
@@ -286,6 +289,5 @@ Command readCommand() {
     if (reachedPrompt) reachedPrompt();
     lineEditor(!riddleWaiting());
     if (leftPrompt) leftPrompt();
-    understandTypedLine();
-    return heardCommand();
+    return understandTypedLine();
 }

@@ -7,10 +7,12 @@
 #include "parser/command.h"
 
 // The command read of every room: the prompt, the line, and everything that
-// the line does before the room hears it. The room answers what is left.
+// the line does before the room hears it. The room answers what is left:
+// its text is empty when nothing is (the line answered, the move refused,
+// a command that works everywhere taken), or a direction's letter.
 Command readCommand();
 // The same for a line already in typedLine.
-void understandTypedLine();
+Command understandTypedLine();
 
 // The small key has no icon on the panel: the front ends that tell the
 // panel in words hear of it by a note of its own.

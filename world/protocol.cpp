@@ -7,22 +7,22 @@
 #include "world/regions.h"
 #include "world/room.h"
 
-bool tryCommand(std::string_view command, std::string_view reply1, std::string_view reply2) {
-    if (commandText != command) return false;
+bool tryCommand(const Command& heard, std::string_view command, std::string_view reply1, std::string_view reply2) {
+    if (heard.text != command) return false;
     printLine(1, reply1);
     if (!reply2.empty()) printLine(2, reply2);
     return true;
 }
 
-bool tryMove(std::string_view letters, Place room) {
-    if (commandText != letters) return false;
+bool tryMove(const Command& heard, std::string_view letters, Place room) {
+    if (heard.text != letters) return false;
     currentRoom = room;
     return true;
 }
 
-bool tryFlavours(std::span<const Flavour> rows) {
+bool tryFlavours(const Command& heard, std::span<const Flavour> rows) {
     for (const Flavour& row : rows)
-        if (tryCommand(row.command, row.reply1, row.reply2)) return true;
+        if (tryCommand(heard, row.command, row.reply1, row.reply2)) return true;
     return false;
 }
 
@@ -40,7 +40,7 @@ bool answer(std::span<const Answer> rows, const Command& command) {
     for (const Answer& row : rows)
         for (const char* when : row.when)
             if (when && calls(when, command)) {
-                row.run();
+                row.run(command);
                 return true;
             }
     return false;
@@ -75,7 +75,6 @@ void enterRoom(const RoomDescription& room) {
         printLine(1, room.greeting1);
         if (*room.greeting2) printLine(2, room.greeting2);
     }
-    commandText = "";
     if (room.hint) hintText = room.hint;
     if (room.chooseHint && !room.hintEachCommand) room.chooseHint();
     if (room.entered) room.entered();
@@ -84,9 +83,9 @@ void enterRoom(const RoomDescription& room) {
 namespace {
 
 // A direction among the room's exits: the move, or the door's own answer.
-bool tryExits(std::span<const Exit> exits) {
+bool tryExits(const Command& command, std::span<const Exit> exits) {
     for (const Exit& exit : exits) {
-        if (commandText.size() != 1 || commandText[0] != exit.letter) continue;
+        if (command.text.size() != 1 || command.text[0] != exit.letter) continue;
         if (!exit.opens || exit.opens()) currentRoom = exit.to;
         return true;
     }
@@ -100,12 +99,12 @@ void runRoom(const RoomDescription& room) {
     while (currentRoom == room.place && !gameOver) {
         if (room.hintEachCommand) room.chooseHint();
         const Command command = readCommand();
-        if (commandText.empty() || gameOver) continue;
-        if (tryExits(room.exits)) continue;
-        if (room.flavoursFirst && tryFlavours(room.flavours)) continue;
+        if (command.text.empty() || gameOver) continue;
+        if (tryExits(command, room.exits)) continue;
+        if (room.flavoursFirst && tryFlavours(command, room.flavours)) continue;
         if (room.commands && room.commands(command)) continue;
-        if (!room.flavoursFirst && tryFlavours(room.flavours)) continue;
-        replyUnknown();
+        if (!room.flavoursFirst && tryFlavours(command, room.flavours)) continue;
+        replyUnknown(command);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "parser/editor.h"
@@ -19,11 +20,12 @@
 #include "core/state.h"
 #include "world/everywhere.h"
 
-// If commandText is command: prints reply1 on line 1 and reply2 (when not
-// empty) on line 2, and returns true.
-bool tryCommand(std::string_view command, std::string_view reply1, std::string_view reply2 = "");
-// If commandText is letters (a direction): currentRoom := room; returns true.
-bool tryMove(std::string_view letters, Place room);
+// If the command heard is command: prints reply1 on line 1 and reply2 (when
+// not empty) on line 2, and returns true.
+bool tryCommand(const Command& heard, std::string_view command, std::string_view reply1,
+                std::string_view reply2 = "");
+// If the command heard is letters (a direction): currentRoom := room; true.
+bool tryMove(const Command& heard, std::string_view letters, Place room);
 
 // A table of flavour rows: fixed answers that change nothing.
 struct Flavour {
@@ -32,13 +34,30 @@ struct Flavour {
     const char* reply2 = "";
 };
 // Tries each row with tryCommand; true when one matched.
-bool tryFlavours(std::span<const Flavour> rows);
+bool tryFlavours(const Command& heard, std::span<const Flavour> rows);
+
+// What a row does: most rows need nothing of the command; a row that reads
+// it (the number dialled) takes it.
+class RowBody {
+public:
+    template <class F>
+        requires std::is_convertible_v<F, void (*)()>
+    constexpr RowBody(F f) : plain_(f) {}
+    template <class F>
+        requires(!std::is_convertible_v<F, void (*)()> && std::is_convertible_v<F, void (*)(const Command&)>)
+    constexpr RowBody(F f) : withCommand_(f) {}
+    void operator()(const Command& command) const { withCommand_ ? withCommand_(command) : plain_(); }
+
+private:
+    void (*plain_)() = nullptr;
+    void (*withCommand_)(const Command&) = nullptr;
+};
 
 // One of a room's own commands: what calls it, a command's text or a verb
 // with any noun ("VERB *"), and what it does; the row takes the command.
 struct Answer {
     const char* when[6];
-    void (*run)();
+    RowBody run;
 };
 // Runs the first row that the command calls; false when none does.
 bool answer(std::span<const Answer> rows, const Command& command);

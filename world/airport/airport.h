@@ -18,5 +18,5 @@ void refundToken();
 // has none, otherwise the last token's icon goes and both counts drop.
 bool payToken();
 
-// The telephone's answer to the number in nounWord.
-void dialNumber();
+// The telephone's answer to the number dialled, the command's noun.
+void dialNumber(const Command& command);

@@ -76,7 +76,7 @@ bool counterCommand(const Command& command) {
         {{"MONTRER TICKET"}, showTicket},
         {{"ALLER ARCHE"}, walkThroughArch},
     };
-    return answer(counter, command) || tryFlavours(counterFlavours);
+    return answer(counter, command) || tryFlavours(command, counterFlavours);
 }
 
 // One object of the search. The tokens have no flag of their own: they are
@@ -255,7 +255,6 @@ void luggageSearch() {
     showPicture("c3650", PictureX, PictureY);
     showExits("");
     printLine(1, "VOUS ETES DANS LA SALLE DE FOUILLE...");
-    commandText = "";
     hintText = "SOYEZ SELECTIF...";
     waitKey();
     printLine(1, filledIn("VOUS AVEZ # OBJETS", countIn2(objectCount)));

@@ -13,9 +13,9 @@ struct FlagFlavour {
 };
 
 template <std::size_t N>
-bool tryFlagFlavours(const FlagFlavour (&rows)[N], bool flag) {
+bool tryFlagFlavours(const Command& command, const FlagFlavour (&rows)[N], bool flag) {
     for (const FlagFlavour& row : rows)
-        if (tryCommand(row.command, flag ? row.whileSet : row.otherwise)) return true;
+        if (tryCommand(command, row.command, flag ? row.whileSet : row.otherwise)) return true;
     return false;
 }
 
@@ -144,13 +144,13 @@ void buyTicket() {
     printLine(1, "VOICI !");
     showIcon(Ticket);
     showExits("NSE");
+    eraseIcon(Money);
     hasTicket = true;
     hasMoney = false;
-    eraseIcon(Money);
 }
 
-bool tryPhotos() {
-    if (commandText != "VOIR PHOTO" && commandText != "PRENDRE PHOTO") return false;
+bool tryPhotos(const Command& command) {
+    if (command.text != "VOIR PHOTO" && command.text != "PRENDRE PHOTO") return false;
     if (photosWaiting) {
         printLine(1, "ELLES SONT RATEES...");
         photosWaiting = false;
@@ -174,11 +174,9 @@ bool hallCommand(const Command& command) {
             printLine(1, "ADRESSEZ-VOUS AUX RENSEIGNEMENTS,");
             printLine(2, "ILS VOUS RENSEIGNERONT...");
         }},
-        {{"TELEPHONER *"}, [] {
-            // The police are in the hall itself: they are called, not dialled.
-            printLine(1, nounWord == "POLICE" ? "APPELEZ-LA DONC, ELLE N'EST PAS LOIN..."
-                                              : "LA CABINE EST JUSTE DEVANT VOUS...");
-        }},
+        // The police are in the hall itself: they are called, not dialled.
+        {{"TELEPHONER POLICE"}, [] { printLine(1, "APPELEZ-LA DONC, ELLE N'EST PAS LOIN..."); }},
+        {{"TELEPHONER *"}, [] { printLine(1, "LA CABINE EST JUSTE DEVANT VOUS..."); }},
         // ACHETER BILLET (no word of the game: the verb alone) is what the
         // counter is for.
         {{"ACHETER TICKET", "ACHETER "}, [] { orderTicket(); }},
@@ -188,8 +186,9 @@ bool hallCommand(const Command& command) {
         {{"VOIR STAND"}, [] { printLine(1, corpseInStand ? "IL Y A QUELQU'UN..." : "IL EST LIBRE..."); }},
     };
     if (answer(answers, command)) return true;
-    return tryFlagFlavours(corpseLooks, corpseInStand) || tryFlagFlavours(curtainLooks, standClosed) ||
-           tryFlavours(hallFlavours) || tryPhotos();
+    return tryFlagFlavours(command, corpseLooks, corpseInStand) ||
+           tryFlagFlavours(command, curtainLooks, standClosed) || tryFlavours(command, hallFlavours) ||
+           tryPhotos(command);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ void lineCut() {
     enquiriesLineOpen = false;
 }
 
-void dial() {
+void dial(const Command& command) {
     if (!handsetLifted)
         printLine(1, "VOUS ETES TELEPATHE ?");
     else if (!tokenInserted)
@@ -105,7 +105,7 @@ void dial() {
     else if (enquiriesLineOpen || asylumLineOpen)
         lineCut();
     else
-        dialNumber();
+        dialNumber(command);
 }
 
 void askForAsylum() {
@@ -190,7 +190,7 @@ bool callCommand(const Command& command) {
             printLine(2, "SUIVIE DU NUMERO DE L'ABONEE...");
         }},
         {{"LECHER TELEPHONE"}, [] { dieWith("VOUS ATTRAPEZ LA TUBERCULOSE...", "ET N'ETIEZ PAS VACCINE..."); }},
-        {{"FORMER *"}, [] { dial(); }},
+        {{"FORMER *"}, [](const Command& command) { dial(command); }},
         {{"DEMANDER ASILE"}, [] { askForAsylum(); }},
         {{"DEMANDER RENSEIGNEMENT"}, [] { askForEnquiries(); }},
         {{"PRENDRE RENDEZ-VOUS", "DEMANDER RENDEZ-VOUS"}, [] { askForAppointment(); }},
@@ -201,33 +201,33 @@ bool callCommand(const Command& command) {
 }
 
 bool phoneCommand(const Command& command) {
-    if (commandText == "QUITTER CABINE") {
+    if (command.text == "QUITTER CABINE") {
         if (handsetLifted)
             printLine(1, "AU VOLEUR...");
         else
             currentRoom = AirportHall;
         return true;
     }
-    return tryCommand("CASSER PORTE", "LA Z.K.V. VOUS ENVERRA LA FACTURE...") || handsetCommand(command) ||
-           tryCommand("REPRENDRE JETON", "PAS COMME CA...") || callCommand(command) || tryFlavours(phoneFlavours);
+    return tryCommand(command, "CASSER PORTE", "LA Z.K.V. VOUS ENVERRA LA FACTURE...") || handsetCommand(command) ||
+           tryCommand(command, "REPRENDRE JETON", "PAS COMME CA...") || callCommand(command) || tryFlavours(command, phoneFlavours);
 }
 
 }  // namespace
 
-void dialNumber() {
+void dialNumber(const Command& command) {
     for (const NumberAnswer& number : plainAnswers) {
-        if (nounWord == number.number) {
+        if (command.noun == number.number) {
             printLine(1, number.line1);
             if (*number.line2) printLine(2, number.line2);
             return;
         }
     }
-    if (nounWord == "27") {
+    if (command.noun == "27") {
         printLine(1, "TAPEZ LA COMMANDE \"DEMANDER\",");
         printLine(2, "SUIVIE DU NOM DE L'ABONNE...");
         enquiriesLineOpen = true;
         tokenInserted = true;
-    } else if (nounWord == "25578") {
+    } else if (command.noun == "25578") {
         printLine(1, "ALLO ! ICI LE SECRETARIAT DE L'ASILE");
         printLine(2, "A. GLAUZ...");
         asylumLineOpen = true;
@@ -247,7 +247,7 @@ const RoomDescription telephoneBooth{
     // The booth answers every command itself; after each, the slot shows
     // whether a token is still in it.
     .commands = [](const Command& command) {
-        if (!phoneCommand(command)) replyUnknown();
+        if (!phoneCommand(command)) replyUnknown(command);
         if (!tokenInserted) showItem("fente_vide");
         return true;
     },

@@ -81,7 +81,7 @@ bool boothCommand(const Command& command) {
         }},
     };
     if (answer(answers, command)) return true;
-    return tryFlavours(boothFlavours);
+    return tryFlavours(command, boothFlavours);
 }
 
 void shave() {
@@ -128,12 +128,12 @@ bool toiletRemarks(const Command& command) {
 }
 
 bool toiletCommand(const Command& command) {
-    if (commandText == "METTRE JETON")
+    if (command.text == "METTRE JETON")
         feedMachine("LE RASOIR SE MET EN MARCHE...");
-    else if (commandText == "RASER BARBE")
+    else if (command.text == "RASER BARBE")
         shave();
     else
-        return tryFlavours(toiletFlavours) || toiletRemarks(command);
+        return tryFlavours(command, toiletFlavours) || toiletRemarks(command);
     return true;
 }
 

@@ -19,5 +19,5 @@ extern const RoomDescription uncleRoom;
 extern const RoomDescription balcony;
 extern const RoomDescription roof;
 
-// True when commandText is one of the given commands.
-bool commandIsOneOf(std::initializer_list<std::string_view> commands);
+// True when the command heard is one of the given commands.
+bool commandIsOneOf(const Command& heard, std::initializer_list<std::string_view> commands);

@@ -52,7 +52,7 @@ bool frontCommand(const Command& command) {
         {{"ALLER *"}, [] { printLine(1, "PAS COMME CA..."); }},
     };
     if (answer(answers, command)) return true;
-    if (tryCommand("CASSER PORTE", "ELLE EST BLINDEE. VOTRE EPAULE AUSSI ?")) return true;
+    if (tryCommand(command, "CASSER PORTE", "ELLE EST BLINDEE. VOTRE EPAULE AUSSI ?")) return true;
     static constexpr Answer answers2[] = {
         {{"VOIR SOUPIRAIL"}, [] { printLine(1, gratingRemoved ? "IL EST RETIRE..." : "IL EST VISSE AU MUR..."); }},
         {{"METTRE SOUPIRAIL"}, [] {
@@ -62,20 +62,20 @@ bool frontCommand(const Command& command) {
         {{"CREUSER *"}, [] { printLine(1, "SOUS LES YEUX DU GARDIEN ? BRAVO..."); }},
     };
     if (answer(answers2, command)) return true;
-    return tryFlavours(flavours);
+    return tryFlavours(command, flavours);
 }
 
 // Walking on in the cellar, dark or lit, ends at the bottom of the abyss.
-bool tryPlunge() {
-    if (verbWord != "RAMPER" && verbWord != "ALLER") return false;
+bool tryPlunge(const Command& command) {
+    if (command.verb != "RAMPER" && command.verb != "ALLER") return false;
     dieWith("VOUS PLONGEZ SUR 10 METRES...", "ET NE RESISTEZ PAS A LA CHUTE...");
     return true;
 }
 
 // Digging and calling get the same answers in both cellars.
-bool tryCellarVerbs() {
-    if (verbWord == "CREUSER") printLine(1, "LA TERRE EST DURE COMME DU GRANIT...");
-    else if (verbWord == "APPELER") printLine(1, "SEUL L'ECHO VOUS REPOND...");
+bool tryCellarVerbs(const Command& command) {
+    if (command.verb == "CREUSER") printLine(1, "LA TERRE EST DURE COMME DU GRANIT...");
+    else if (command.verb == "APPELER") printLine(1, "SEUL L'ECHO VOUS REPOND...");
     else return false;
     return true;
 }
@@ -83,19 +83,19 @@ bool tryCellarVerbs() {
 bool darkCellarCommand(const Command& command) {
     // The candle commands come here after the global command has answered
     // them: lighting the candle shows where the player stands.
-    if (commandText == "ALLUMER BOUGIE") {
+    if (command.text == "ALLUMER BOUGIE") {
         if (candleLit) currentRoom = LitCellar;
         return true;
     }
-    if (commandText == "ETEINDRE BOUGIE") return true;
-    if (tryPlunge()) return true;
+    if (command.text == "ETEINDRE BOUGIE") return true;
+    if (tryPlunge(command)) return true;
     static constexpr Answer answers3[] = {
         {{"RECULER *"}, [] { currentRoom = AsylumFront; }},
         {{"TOUCHER *"}, [] { printLine(1, "C'EST FROID, HUMIDE ET CA BOUGE..."); }},
     };
     if (answer(answers3, command)) return true;
-    if (tryCellarVerbs()) return true;
-    return tryCommand("ECARTER MANETTE", "JE N'EN VOIS PAS...");
+    if (tryCellarVerbs(command)) return true;
+    return tryCommand(command, "ECARTER MANETTE", "JE N'EN VOIS PAS...");
 }
 
 bool litCellarCommand(const Command& command) {
@@ -103,7 +103,7 @@ bool litCellarCommand(const Command& command) {
         {"VOIR MUR", "DES PIERRES QUI SUINTENT LA PEUR..."},
         {"VOIR MANETTE", "UNE MANETTE ROUILLEE. TENTANT, NON ?"},
     };
-    if (tryPlunge()) return true;
+    if (tryPlunge(command)) return true;
     static constexpr Answer answers4[] = {
         {{"ECARTER MANETTE"}, [] { dieWith("VOUS DECLENCHEZ UN EBOULEMENT...", "ET PERISSEZ ETOUFFE ET BROYE..."); }},
         {{"RECULER *"}, [] {
@@ -112,8 +112,8 @@ bool litCellarCommand(const Command& command) {
         }},
     };
     if (answer(answers4, command)) return true;
-    if (tryCellarVerbs()) return true;
-    return tryFlavours(flavours);
+    if (tryCellarVerbs(command)) return true;
+    return tryFlavours(command, flavours);
 }
 
 }  // namespace
@@ -147,14 +147,13 @@ void litCellar() {
         showPicture("c1700", PictureX, PictureY);
         showExits("");
         printLine(1, "ABYSSUS ABYSSUM INVOCAT...");
-        commandText = "";
         hintText = "ON Y VOIT PLUS CLAIR...";
     }
     while (currentRoom == LitCellar && !gameOver) {
         const Command command = readCommand();
         // Without its flame the cellar is dark again.
         if (!candleLit) currentRoom = DarkCellar;
-        if (commandText.empty() || gameOver) continue;
-        if (!litCellarCommand(command)) replyUnknown();
+        if (command.text.empty() || gameOver) continue;
+        if (!litCellarCommand(command)) replyUnknown(command);
     }
 }

@@ -21,7 +21,7 @@ bool parkCommand(const Command& command) {
         {{"SONNER *"}, [] { printLine(1, "IL N'Y A PAS DE SONNETTE..."); }},
     };
     if (answer(answers, command)) return true;
-    return tryFlavours(flavours);
+    return tryFlavours(command, flavours);
 }
 
 bool exitCommand(const Command& command) {
@@ -55,7 +55,7 @@ bool exitCommand(const Command& command) {
         {{"MONTER MUR"}, [] { knockOut("HELAS ICI ON NE S'EVADE PAS...", "SEULS LES \"PAFFOUS\" PEUVENT SORTIR..."); }},
     };
     if (answer(answers2, command)) return true;
-    if (tryFlavours(flavours)) return true;
+    if (tryFlavours(command, flavours)) return true;
     static constexpr Answer answers3[] = {
         {{"DONNER *"}, [] { printLine(1, "IL NE PREND RIEN, PAS MEME DES GANTS..."); }},
         {{"QUITTER *"}, [] { printLine(1, "DITES CA AU GARDIEN..."); }},
@@ -121,12 +121,12 @@ bool greenhouseCommand(const Command& command) {
     };
     if (answer(answers4, command)) return true;
     // CASSER covers the plant, the vase and anything else in here.
-    if (commandText == "PRENDRE PLANTE" || verbWord == "CASSER") {
+    if (command.text == "PRENDRE PLANTE" || command.verb == "CASSER") {
         knockOut("LE FOU, EX-CRS, ADORE SES PLANTES...", "SON ATEMI VOUS PLONGE DANS LE COMA...");
         return true;
     }
-    if (tryFlavours(flavours)) return true;
-    if (verbWord == "RATISSER") {
+    if (tryFlavours(command, flavours)) return true;
+    if (command.verb == "RATISSER") {
         printLine(1, "LES ALLEES SONT DEJA IMPECCABLES...");
         return true;
     }
@@ -167,9 +167,9 @@ bool meadowCommand(const Command& command) {
             if (hasBottle && bottleEmpty && hasFunnel) {
                 printLine(1, "GRACE A L'ENTONNOIR ET A LA BOUTEILLE,");
                 printLine(2, "VOUS RECOLTEZ UN LITRE DE BON LAIT...");
+                showIcon(BottleOfMilk);
                 bottleHoldsMilk = true;
                 bottleEmpty = false;
-                showIcon(BottleOfMilk);
             } else {
                 printLine(1, "CA LA SOULAGE MAIS LE LAIT");
                 printLine(2, "SE REPAND DANS L'HERBE...");
@@ -177,9 +177,9 @@ bool meadowCommand(const Command& command) {
         }},
     };
     if (answer(answers5, command)) return true;
-    if (tryCommand("LIBERER VACHE", "ET OU IRAIT-ELLE, LA PAUVRE BETE ?",
+    if (tryCommand(command, "LIBERER VACHE", "ET OU IRAIT-ELLE, LA PAUVRE BETE ?",
                    "ICI AU MOINS ON LA NOURRIT...")) return true;
-    if (tryCommand("VOIR CLOTURE", "DU FIL DE FER, DES PIQUETS...",
+    if (tryCommand(command, "VOIR CLOTURE", "DU FIL DE FER, DES PIQUETS...",
                    "ET DERRIERE, LES MURS DE L'ASILE.")) return true;
     static constexpr Answer answers6[] = {
         {{"MONTER PLANTE"}, [] {
@@ -189,7 +189,7 @@ bool meadowCommand(const Command& command) {
         {{"MONTER VACHE"}, [] { knockOut("TOREADOR PRENDS GARDE ! BOUM !", "LA VACHE VOUS CHARGE..."); }},
     };
     if (answer(answers6, command)) return true;
-    return tryFlavours(flavours);
+    return tryFlavours(command, flavours);
 }
 
 }  // namespace

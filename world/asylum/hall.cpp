@@ -32,7 +32,7 @@ bool hallCommand(const Command& command) {
         {{"QUITTER ASILE", "QUITTER MAISON"}, [] { currentRoom = Park; }},
     };
     if (answer(answers, command)) return true;
-    return tryFlavours(flavours);
+    return tryFlavours(command, flavours);
 }
 
 bool officeCommand(const Command& command) {
@@ -54,7 +54,7 @@ bool officeCommand(const Command& command) {
         {{"PRENDRE TETE"}, [] { knockOut("LE DIRECTEUR Y TIENT AUTANT...", "QU'A LA SIENNE..."); }},
     };
     if (answer(answers2, command)) return true;
-    return tryFlavours(flavours);
+    return tryFlavours(command, flavours);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ bool balconyCommand(const Command& command) {
         {{"PRESSER RAMBARDE"}, [] { knockOut("BOUUUMMMM.... A VOTRE AVIS...", "QUE S'EST-IL PASSE ?"); }},
     };
     if (answer(answers, command)) return true;
-    return tryFlavours(flavours);
+    return tryFlavours(command, flavours);
 }
 
 // Plan or map from the chimney, once the player has looked into it; a second
@@ -77,7 +77,7 @@ bool roofCommand(const Command& command) {
         }},
     };
     if (answer(answers2, command)) return true;
-    return tryFlavours(flavours);
+    return tryFlavours(command, flavours);
 }
 
 }  // namespace

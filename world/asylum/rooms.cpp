@@ -20,8 +20,8 @@ std::span<const RoomEntry> asylumRooms() {
     return rooms;
 }
 
-bool commandIsOneOf(std::initializer_list<std::string_view> commands) {
+bool commandIsOneOf(const Command& heard, std::initializer_list<std::string_view> commands) {
     for (std::string_view command : commands)
-        if (commandText == command) return true;
+        if (heard.text == command) return true;
     return false;
 }

@@ -12,7 +12,7 @@ void drawWardrobeOpen() { showPicture(hasJacket ? "p2360" : "p2350", 225, 7); }
 // hanging over its front, the pipe on its rim, the bottle standing inside;
 // `leaving` is the object that the player is taking out of it now.
 void drawChestOpen(int leaving = -1) {
-    showPicture("p2340", 76, 37);
+    showPictureOver("p2340", 76, 37, "p2330");  // the lid up: the chest shut is gone
     if (!ropeTaken && leaving != Rope) showPicture("p2341", 103, 72);
     if (!hasTalisman && leaving != Talisman) showPicture("p2342", 122, 90);
     if (!hasPipe && leaving != Pipe) showPicture("p2343", 133, 80);
@@ -119,14 +119,14 @@ bool chestCommand(const Command& command) {
     return answer(answers, command);
 }
 
-bool madmanCommand() {
+bool madmanCommand(const Command& command) {
     // The funnel is taken by putting it on: taking it says so.
-    if (commandText == "PRENDRE ENTONNOIR" && !hasFunnel) {
+    if (command.text == "PRENDRE ENTONNOIR" && !hasFunnel) {
         printLine(1, "UN BEAU CHAPEAU POUR UN FOU...");
         printLine(2, "IL SE MET SUR LA TETE !");
         return true;
     }
-    if (commandIsOneOf({"METTRE ENTONNOIR", "COIFFER ENTONNOIR"})) {
+    if (commandIsOneOf(command, {"METTRE ENTONNOIR", "COIFFER ENTONNOIR"})) {
         if (hasFunnel) {
             printLine(1, "VOUS VOULEZ RESTER DANS L'ASILE ?");
             return true;
@@ -142,11 +142,11 @@ bool madmanCommand() {
         hintText = "JE N'AIDE PAS LES FOUS...";
         return true;
     }
-    if (commandIsOneOf({"TUER FOU", "ECARTER FOU", "TOUCHER FOU", "LEVER FOU", "FRAPPER FOU",
+    if (commandIsOneOf(command, {"TUER FOU", "ECARTER FOU", "TOUCHER FOU", "LEVER FOU", "FRAPPER FOU",
                         "ATTAQUER FOU", "PRENDRE CLE"})) {
         if (!madmanGone)
             knockOut("C'EST UN ANCIEN CATCHEUR !", "IL PARTAGE TOUT, MEME LES COUPS...");
-        else if (commandText == "PRENDRE CLE")
+        else if (command.text == "PRENDRE CLE")
             printLine(1, "DE QUELLE CLE PARLEZ-VOS ?");
         else
             printLine(1, "VOUS ETES LE SEUL FOU QUE JE VOIS !");
@@ -210,7 +210,7 @@ struct JacketLook {
     const char* notWorn;
 };
 
-bool tryJacketLooks() {
+bool tryJacketLooks(const Command& command) {
     static const JacketLook looks[] = {
         {"FOUILLER POCHE", "RIEN DANS LES POCHES. ET LA DOUBLURE ?", "QUELLES POCHES ? LES VOTRES ?"},
         {"VOIR POUSSIERE", "VOUS EN ETES COUVERT, C'EST SEYANT...", "LA VESTE EN EST PLEINE..."},
@@ -219,8 +219,8 @@ bool tryJacketLooks() {
         {"PRENDRE POUSSIERE", "SECOUEZ-VOUS UN PEU, CA VIENDRA...", "LA VESTE VOUS LA GARDE AU CHAUD"},
     };
     for (const JacketLook& look : looks)
-        if (tryCommand(look.command, hasJacket ? look.worn : look.notWorn)) return true;
-    return tryCommand("TOURNER MANTEAU", "RETOURNER SA VESTE ? DANS UN ASILE ?");
+        if (tryCommand(command, look.command, hasJacket ? look.worn : look.notWorn)) return true;
+    return tryCommand(command, "TOURNER MANTEAU", "RETOURNER SA VESTE ? DANS UN ASILE ?");
 }
 
 bool uncleRoomCommand(const Command& command) {
@@ -232,23 +232,23 @@ bool uncleRoomCommand(const Command& command) {
         // The funnel on the bed is the madmen's hat: a nudge for the player.
         {"VOIR ENTONNOIR", "UN BEAU CHAPEAU POUR UN FOU..."},
     };
-    if (madmanCommand() || wardrobeCommand(command) || chestCommand(command)) return true;
+    if (madmanCommand(command) || wardrobeCommand(command) || chestCommand(command)) return true;
     // The bed is where the madmen's hat lies, while it is there.
-    if (!hasFunnel && tryCommand("VOIR LIT", "UN LIT DE FER, DUR COMME UN CHATIMENT", "UN ENTONNOIR TRAINE DESSUS..."))
+    if (!hasFunnel && tryCommand(command, "VOIR LIT", "UN LIT DE FER, DUR COMME UN CHATIMENT", "UN ENTONNOIR TRAINE DESSUS..."))
         return true;
-    if (tryFlavours(flavours)) return true;
+    if (tryFlavours(command, flavours)) return true;
     if (!madmanGone) {
         // Talking to him is what the hint asks; he wants an equal.
-        if ((verbWord == "PARLER" || verbWord == "DEMANDER") &&
-            (nounWord.empty() || nounWord == "FOU" || nounWord == "CHEF")) {
+        if ((command.verb == "PARLER" || command.verb == "DEMANDER") &&
+            (command.noun.empty() || command.noun == "FOU" || command.noun == "CHEF")) {
             printLine(1, "IL NE PARLE QU'A SES SEMBLABLES...");
             printLine(2, "VOUS AVEZ L'AIR BIEN TROP NORMAL !");
             return true;
         }
-        if (tryCommand("SALUER FOU", "SALUT ! T'ES UN NOUVEAU ?")) return true;
-        if (tryCommand("VOIR FOU", "IL A UNE CLE AUTOUR DU COU...")) return true;
+        if (tryCommand(command, "SALUER FOU", "SALUT ! T'ES UN NOUVEAU ?")) return true;
+        if (tryCommand(command, "VOIR FOU", "IL A UNE CLE AUTOUR DU COU...")) return true;
     }
-    return tryJacketLooks();
+    return tryJacketLooks(command);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ int readingRoom() {
 
 // What both pages answer; otherPage is the page on the back.
 bool pageCommands(Place otherPage, const Command& command) {
-    if (commandText == "TOURNER LETTRE") {
+    if (command.text == "TOURNER LETTRE") {
         currentRoom = otherPage;
         return true;
     }
@@ -90,7 +90,7 @@ const RoomDescription letterFirstPage{
     .greeting1 = "TRISTE NOUVELLE...",
     .hint = "DETOURNER LA DIFFICULTE...",
     .entered = [] { letterOnSecondPage = false; },
-    .commands = [](const Command& command) { return pageCommands(LetterSecondPage, command) || tryFlavours(putAwayRows); },
+    .commands = [](const Command& command) { return pageCommands(LetterSecondPage, command) || tryFlavours(command, putAwayRows); },
     .flavours = pageRows,
 };
 
@@ -112,6 +112,6 @@ const RoomDescription annex{
     .overlays = [] { if (annexTextShown || candleLit) showHiddenText(); },
     .greeting1 = "CA SENT LE COUP FOURRE...",
     .hint = "LE PAPIER EST PARFUME...",
-    .commands = [](const Command& command) { return annexCommands(command) || tryFlavours(putAwayRows); },
+    .commands = [](const Command& command) { return annexCommands(command) || tryFlavours(command, putAwayRows); },
     .flavours = annexRows,
 };

@@ -49,24 +49,25 @@ constexpr const char* bookReplies[] = {
 };
 
 void showGlobe() {
+    // The lit globe and the dark one are not quite the same size.
     if (globeLit)
-        showPicture("p1210", 111, 41);
+        showPictureOver("p1210", 111, 41, "p1220");
     else
-        showPicture("p1220", 113, 42);
+        showPictureOver("p1220", 113, 42, "p1210");
 }
 
-bool globeCommands() {
-    if (commandText == "CHERCHER MBAZAGUNGU" || commandText == "CHERCHER TWENGAYE") {
+bool globeCommands(const Command& command) {
+    if (command.text == "CHERCHER MBAZAGUNGU" || command.text == "CHERCHER TWENGAYE") {
         printLine(1, globeLit ? "C'EST AU KATUMBOLO ORIENTAL..." : "LE GLOBE N'EST PAS CLAIR...");
         return true;
     }
-    if (commandText == "ALLUMER GLOBE" && !globeLit) {
+    if (command.text == "ALLUMER GLOBE" && !globeLit) {
         globeLit = true;
         showGlobe();
         printLine(1, "CLIC !");
         return true;
     }
-    if (commandText == "ETEINDRE GLOBE" && globeLit) {
+    if (command.text == "ETEINDRE GLOBE" && globeLit) {
         globeLit = false;
         showGlobe();
         printLine(1, "RECLIC !");
@@ -76,7 +77,7 @@ bool globeCommands() {
 }
 
 bool officeCommands(const Command& command) {
-    if (commandText == "PRENDRE LIVRE") {
+    if (command.text == "PRENDRE LIVRE") {
         if (bookAttempts >= 1 && bookAttempts <= 9) {
             printLine(1, bookReplies[bookAttempts - 1]);
             ++bookAttempts;
@@ -94,7 +95,7 @@ bool officeCommands(const Command& command) {
         {{"OUVRIR TIROIR"}, [] { currentRoom = Drawer; }},
         {{"PRENDRE BOUGIE"}, [] {
             if (!hasCandle) {
-                fillSolid(200, 28, 211, 46, LightMagenta);
+                fillSolid(200, 28, 211, 46, LightMagenta, "p1230");  // the shelf's edge stays
                 take(Candle);
                 printLine(1, "NE LA GASPILLEZ PAS...");
             } else {
@@ -134,7 +135,7 @@ bool drawerCommands(const Command& command) {
         }},
         {{"PRENDRE PASSEPORT"}, [] {
             if (!hasPassport) {
-                fillSolid(214, 82, 265, 107, LightMagenta);
+                fillSolid(214, 82, 265, 107, LightMagenta, "p1310");
                 fillSolid(224, 72, 266, 81, LightMagenta);
                 take(Passport);
                 printLine(1, "IL EST ENCORE VALIDE... CHANCARD !");
@@ -164,7 +165,7 @@ const RoomDescription office{
     .chooseHint = [] { hintText = globeLit ? "FAITES DES ECONOMIES..." : "TU N'ES PAS TRES FUTE !"; },
     .hintEachCommand = true,
     .entered = [] { previousRoom = Office; },
-    .commands = [](const Command& command) { return globeCommands() || officeCommands(command); },
+    .commands = [](const Command& command) { return globeCommands(command) || officeCommands(command); },
     .flavours = officeRows,
 };
 

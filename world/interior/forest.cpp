@@ -12,9 +12,9 @@ const Flavour forestRows[] = {
     {"ECOUTER BRUIT", "QUELQUE CHOSE DE GROS RESPIRE PAS LOIN"},
 };
 
-bool touchesPlants() {
-    return commandText == "FOUILLER PLANTE" || commandText == "PRENDRE CORDE" ||
-           verbWord == "CUEILLIR";
+bool touchesPlants(const Command& command) {
+    return command.text == "FOUILLER PLANTE" || command.text == "PRENDRE CORDE" ||
+           command.verb == "CUEILLIR";
 }
 
 void touchPlants() {
@@ -34,7 +34,7 @@ void feedGorilla() {
         printLine(1, "ICI CE N'EST PAS UN FAST-FOOD...");
         return;
     }
-    showPicture("p4720", 106, 60);
+    showPictureOver("p4720", 106, 60, "p4710");
     printLine(1, "IL AVAIT JUSTE FAIM...");
     gorillaPresent = false;
 }
@@ -94,13 +94,13 @@ struct Bank {
     const char* swimmer;
 };
 
-bool bankCommands(const Bank& bank) {
-    if (verbWord == "COURIR") {
+bool bankCommands(const Command& command, const Bank& bank) {
+    if (command.verb == "COURIR") {
         printLine(1, bank.run1);
         if (*bank.run2) printLine(2, bank.run2);
         waitKey();
         currentRoom = bank.otherBank;
-    } else if (verbWord == "NAGER") {
+    } else if (command.verb == "NAGER") {
         drownAtBank(bank.swimmer);
     } else {
         return false;
@@ -126,7 +126,7 @@ const RoomDescription forest{
     .greeting1 = "VOUS ETES DANS LA FORET...",
     .hint = "GREVE DES LIANES...GARE AU GORILLE...",
     .commands = [](const Command& command) {
-        if (touchesPlants()) {
+        if (touchesPlants(command)) {
             touchPlants();
             return true;
         }
@@ -153,7 +153,7 @@ const RoomDescription bankOfImpatience{
     .exits = impatienceExits,
     .greeting1 = "VOUS ETES ATTENDU AVEC IMPATIENCE...",
     .hint = "VOUS CONNAISSEZ BROMPTAN ?",
-    .commands = [](const Command&) { return bankCommands(impatience); },
+    .commands = [](const Command& command) { return bankCommands(command, impatience); },
     .flavours = bankRows,
     .flavoursFirst = true,
 };
@@ -168,7 +168,7 @@ const RoomDescription bankOfGreed{
     .exits = greedExits,
     .greeting1 = "VOUS ETES ATTENDU AVEC GOURMANDISE...",
     .hint = "ET MURTADOR VOUS CONNAISSEZ ?",
-    .commands = [](const Command&) { return bankCommands(greed); },
+    .commands = [](const Command& command) { return bankCommands(command, greed); },
     .flavours = bankRows,
     .flavoursFirst = true,
 };

@@ -56,8 +56,8 @@ void jump() {
         // The landing is too hard for a full phial.
         waitKey();
         printLine(1, "MAIS LA FIOLE SE BRISE...");
-        acidInPhial = false;
         eraseIcon(AcidPhial);
+        acidInPhial = false;
     }
     besideChest = false;
     showExits("S");

@@ -154,8 +154,8 @@ void breakPhial(int which) {
 
 // The shelf is numbered: FIOLE followed by a digit from 1 to 4 in the typed
 // line names the phial in that place.
-int phialByDigit() {
-    if (nounWord != "FIOLE") return -1;
+int phialByDigit(const Command& command) {
+    if (command.noun != "FIOLE") return -1;
     const std::string line = typedLine.str();
     for (std::size_t i = 0; i < line.size(); ++i) {
         bool alone = (i == 0 || line[i - 1] == ' ') && (i + 1 == line.size() || line[i + 1] == ' ');
@@ -165,22 +165,23 @@ int phialByDigit() {
 }
 
 // One of the phials, by number or colour; false when the command is no such.
-bool phialCommand() {
-    int which = phialNamed(std::string_view(nounWord));
-    if (const int shelf = phialByDigit(); shelf >= 0) {
+// A digit turns the command into the one that names the phial in words.
+bool phialCommand(Command& command) {
+    int which = phialNamed(std::string_view(command.noun));
+    if (const int shelf = phialByDigit(command); shelf >= 0) {
         which = shelf;
-        nounWord = phials[shelf].number;
-        commandText = std::string(verbWord.str()) + " " + nounWord.str();
+        command.noun = phials[shelf].number;
+        command.text = std::string(command.verb.str()) + " " + command.noun.str();
     }
     if (which < 0) return false;
-    const std::string expected = std::string(verbWord.str()) + " " + nounWord.str();
-    if (commandText != expected) return false;
+    const std::string expected = std::string(command.verb.str()) + " " + command.noun.str();
+    if (command.text != expected) return false;
     const Phial& p = phials[which];
-    if (verbWord == "VOIR") lookOrSmell(p, true);
-    else if (verbWord == "SENTIR") lookOrSmell(p, false);
-    else if (verbWord == "PRENDRE") takePhial(p);
-    else if (verbWord == "BOIRE") drink(which);
-    else if (verbWord == "CASSER") breakPhial(which);
+    if (command.verb == "VOIR") lookOrSmell(p, true);
+    else if (command.verb == "SENTIR") lookOrSmell(p, false);
+    else if (command.verb == "PRENDRE") takePhial(p);
+    else if (command.verb == "BOIRE") drink(which);
+    else if (command.verb == "CASSER") breakPhial(which);
     else return false;
     return true;
 }
@@ -197,7 +198,7 @@ void leaveHut() {
     } else {
         printLine(1, "LES PHILTRES NE SONT MAGIQUES");
         printLine(2, "QUE DANS LA CASE...");
-        eraseIcon(28, 3, 50, 32);
+        erasePanelArea({28, 3, 50, 32});
         phialsGone = true;
         if (!speaksAnimalLanguage || !blackPhialBroken) {
             // A point of no return: without the language and the cloth of
@@ -275,8 +276,14 @@ const RoomDescription musondaHut{
         hintText = phialsGone ? "HELAS LES FIOLES ONT DISPARU..." : "RESPIREZ, GOUTEZ OU LAISSEZ TOMBER...";
     },
     .commands = [](const Command& command) {
-        // A digit of the shelf names its phial, before the rows that ask which.
-        if (phialByDigit() >= 0) return phialCommand();
+        // A digit of the shelf names its phial, before the rows that ask
+        // which; the room's rows then hear the phial named.
+        if (phialByDigit(command) >= 0) {
+            Command named = command;
+            if (phialCommand(named) || tryFlavours(named, hutRows)) return true;
+            replyUnknown(command);
+            return true;
+        }
         static constexpr Answer answers[] = {
             {{"QUITTER CASE"}, [] { leaveHut(); }},
             {{"VOIR FIOLE", "PRENDRE FIOLE"}, [] {
@@ -290,7 +297,8 @@ const RoomDescription musondaHut{
             {{"SENTIR FIOLE", "BOIRE FIOLE", "CASSER FIOLE"}, [] { printLine(1, "PRECISEZ SON NUMERO D'ORDRE..."); }},
         };
         if (answer(answers, command)) return true;
-        return phialCommand();
+        Command named = command;  // no digit: the phial's own name, unchanged
+        return phialCommand(named);
     },
     .flavours = hutRows,
 };

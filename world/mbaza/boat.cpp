@@ -1,10 +1,10 @@
 // What the rooms of this region share: the death screen and the boat's tables.
 #include "world/mbaza/mbaza.h"
 
-bool tryBoatCommand(const BoatCommand& command) {
+bool tryBoatCommand(const Command& heard, const BoatCommand& command) {
     bool named = false;
     for (const char* key : command.keys)
-        if (key != nullptr && commandText == key) named = true;
+        if (key != nullptr && heard.text == key) named = true;
     if (!named) return false;
     for (const BoatRow& row : command.rows) {
         if (row.holds != nullptr && !row.holds()) continue;

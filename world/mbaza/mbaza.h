@@ -30,10 +30,10 @@ struct BoatCommand {
     const char* keys[3] = {};  // the commands that mean it, unused places null
     BoatRow rows[5] = {};      // the last row used has a null condition
 };
-bool tryBoatCommand(const BoatCommand& command);
+bool tryBoatCommand(const Command& heard, const BoatCommand& command);
 template <std::size_t N>
-bool tryBoatCommands(const BoatCommand (&table)[N]) {
+bool tryBoatCommands(const Command& heard, const BoatCommand (&table)[N]) {
     for (const BoatCommand& command : table)
-        if (tryBoatCommand(command)) return true;
+        if (tryBoatCommand(heard, command)) return true;
     return false;
 }

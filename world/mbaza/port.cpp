@@ -137,12 +137,12 @@ const RoomDescription mbazaPort{
     .greeting1 = "VOUS ETES AU PORT DE MBAZA...",
     .hint = "AVEZ-VOUS UN BATEAU EN ETAT DE MARCHE ?",
     .commands = [](const Command& command) {
-        if (tryFlavours(quayRows)) return true;
+        if (tryFlavours(command, quayRows)) return true;
         if (command.text == "VOIR BATEAU") {
             printLine(1, boatAtPort ? "TARTEMPION II..." : "PAS DE BATEAU...");
             return true;
         }
-        if (tryFlavours(barrelRows) || tryBoatCommands(portBoat)) return true;
+        if (tryFlavours(command, barrelRows) || tryBoatCommands(command, portBoat)) return true;
         if (command.noun != "N") return false;
         sailNorth();
         return true;

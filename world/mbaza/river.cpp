@@ -234,7 +234,7 @@ const RoomDescription makina{
             printLine(1, "ON VOUS REPOND PAR UN SOURIRE EDENTE...");
             return true;
         }
-        return tryBoatCommands(makinaBoat) || tryFlavours(makinaRows);
+        return tryBoatCommands(command, makinaBoat) || tryFlavours(command, makinaRows);
     },
     .flavours = shoreRows,
 };

@@ -79,12 +79,12 @@ void flyHome() {
     if (hasJacket) {
         printLine(1, "LE DOUANIER ADORE VOTRE VESTE ET CA");
         printLine(2, "VOUS EVITERA LA FOUILLE...");
-        hasJacket = false;
         eraseIcon(Jacket);
+        hasJacket = false;
         waitKey();
     }
-    hasTicket = false;
     eraseIcon(Ticket);
+    hasTicket = false;
     if (extraPictures) {
         showPicture("c0160", PictureX, PictureY);
         waitKey();
@@ -138,7 +138,7 @@ const RoomDescription bush{
     .greeting1 = "VOUS VOILA DANS LA BROUSSE...",
     .hint = "ATTENTION A VOS MAUVAISES HABITUDES...",
     .commands = [](const Command& command) {
-        if (tryCommand("FOUILLER PLANTE", "UN SERPENT ET UN SCORPION S'Y BATTENT", "EN DUEL. NE VOUS EN MELEZ PAS..."))
+        if (tryCommand(command, "FOUILLER PLANTE", "UN SERPENT ET UN SCORPION S'Y BATTENT", "EN DUEL. NE VOUS EN MELEZ PAS..."))
             return true;
         if (command.verb != "MANGER") return false;
         printLine(1, "ICI, ON MANGE LES BAIES CUITES A LA");

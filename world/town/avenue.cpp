@@ -180,7 +180,7 @@ const RoomDescription auntHouse{
     .commands = [](const Command& command) {
         if (auntGifts(command) || clockCommands(command)) return true;
         // She is deaf, and shouting does not help either.
-        if (verbWord != "CRIER") return false;
+        if (command.verb != "CRIER") return false;
         printLine(1, "PLUS FORT ELLE EST BOUCHEE !");
         return true;
     },

@@ -89,9 +89,9 @@ void punishWrongAnswer() {
 }
 
 // A word of patience that an earlier stay already used.
-bool usedPatienceBefore() {
+bool usedPatienceBefore(const Command& command) {
     for (int stage = 0; stage < padStage && stage < 9; ++stage)
-        if (verbWord == patienceVerbs[stage]) return true;
+        if (command.verb == patienceVerbs[stage]) return true;
     return false;
 }
 
@@ -120,20 +120,19 @@ void paddedRoom() {
         quizActive = false;
         riddleAsked = 0;
         riddleWrongAnswers = 0;
-        commandText = "";
         hintText = "L'ESPOIR FAIT VIVRE...";
     }
 
     while (currentRoom == PaddedRoom && !gameOver) {
-        readCommand();
-        if (commandText.empty() || gameOver) {
+        const Command command = readCommand();
+        if (command.text.empty() || gameOver) {
             // The parser has answered already; the room adds its own word.
             if (quizActive)
                 punishWrongAnswer();
             else
-                replyUnknown();
+                replyUnknown(command);
         } else if (quizActive) {
-            if (nounWord == expectedAnswer() || verbWord == expectedAnswer()) {
+            if (command.noun == expectedAnswer() || command.verb == expectedAnswer()) {
                 printLine(1, "BIEN, VOUS ETES LIBRE...");
                 waitKey();
                 currentRoom = AsylumHall;
@@ -142,19 +141,19 @@ void paddedRoom() {
             }
         } else if (padStage >= 9) {
             keepForObservation();
-        } else if (verbWord == patienceVerbs[padStage]) {
+        } else if (command.verb == patienceVerbs[padStage]) {
             showPicture("p2810", 139, 33);
             printLine(1, "UN PSY VIENT TESTER VOS FACULTES...");
             // The next line typed is the answer: a player must know it.
             printLine(2, "REPONDEZ-LUI D'UN SEUL MOT...");
             ++padStage;
             askRiddle();
-        } else if (usedPatienceBefore()) {
+        } else if (usedPatienceBefore(command)) {
             // The word that worked last time: the psychiatrist wants another.
             printLine(1, "VOUS L'AVEZ DEJA FAIT... LE PSY AIME");
             printLine(2, "QU'ON LUI MONTRE SA PATIENCE AUTREMENT.");
         } else {
-            replyUnknown();
+            replyUnknown(command);
         }
     }
 }

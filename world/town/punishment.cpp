@@ -10,12 +10,12 @@ namespace {
 // AGENOUILLER, and IMPLORER is SUPPLIER, so it begs (and forgives) alike.
 enum Gesture { Forgiveness, Apology, Kneeling, Kiss, Begging, NoGesture };
 
-Gesture gestureOf() {
-    if (nounWord == "PARDON" || verbWord == "PARDONNER") return Forgiveness;
-    if (nounWord == "EXCUSES" || verbWord == "EXCUSER" || verbWord == "REGRETTER") return Apology;
-    if (commandText == "METTRE GENOU" || verbWord == "AGENOUILLER") return Kneeling;
-    if (verbWord == "EMBRASSER") return Kiss;
-    if (verbWord == "SUPPLIER") return Begging;
+Gesture gestureOf(const Command& command) {
+    if (command.noun == "PARDON" || command.verb == "PARDONNER") return Forgiveness;
+    if (command.noun == "EXCUSES" || command.verb == "EXCUSER" || command.verb == "REGRETTER") return Apology;
+    if (command.text == "METTRE GENOU" || command.verb == "AGENOUILLER") return Kneeling;
+    if (command.verb == "EMBRASSER") return Kiss;
+    if (command.verb == "SUPPLIER") return Begging;
     return NoGesture;
 }
 
@@ -50,11 +50,11 @@ void forgive(const char* text) {
 void keepApologising() {
     // Quitting does not work here, so only the room number ends the stay.
     while (currentRoom == PunishmentRoom) {
-        readCommand();
-        if (commandText.empty()) continue;
-        Gesture gesture = gestureOf();
+        const Command command = readCommand();
+        if (command.text.empty()) continue;
+        Gesture gesture = gestureOf(command);
         if (gesture == NoGesture) {
-            replyUnknown();
+            replyUnknown(command);
             continue;
         }
         const Answer& answer = answers[apologyStage][gesture];
@@ -87,6 +87,5 @@ void punishmentRoom() {
     printLine(1, "QUEL LANGAGE !");
     printLine(2, "NOUS SOMMES PROFONDEMENT VEXES...");
     hintText = "ET VOUS VOUDRIEZ DE L'AIDE EN PLUS...";
-    commandText = "";
     keepApologising();
 }

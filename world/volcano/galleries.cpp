@@ -32,11 +32,11 @@ constexpr int LastPosition = FirstPosition + int(sizeof maze / sizeof maze[0]) -
 const int fromEntrance[3] = {3, 4, 2};
 const int fromMusonda[3] = {9, 8, 3};
 
-Step galleryStep() {
-    if (commandText == "MONTER ESCALIER") return Up;
-    if (commandText == "DESCENDRE ESCALIER") return Down;
-    if (commandText == "ALLER GALERIE" || commandText == "ALLER MILIEU" ||
-        commandText == "SUIVRE GALERIE" || commandText == "SUIVRE MILIEU")
+Step galleryStep(const Command& command) {
+    if (command.text == "MONTER ESCALIER") return Up;
+    if (command.text == "DESCENDRE ESCALIER") return Down;
+    if (command.text == "ALLER GALERIE" || command.text == "ALLER MILIEU" ||
+        command.text == "SUIVRE GALERIE" || command.text == "SUIVRE MILIEU")
         return Along;
     return NoStep;
 }
@@ -48,8 +48,8 @@ void arriveAt(int position, Step how) {
 }
 
 // From a room outside into the galleries; false when the command is no step.
-bool enterGalleries(const int (&ways)[3]) {
-    const Step s = galleryStep();
+bool enterGalleries(const Command& command, const int (&ways)[3]) {
+    const Step s = galleryStep(command);
     if (s == NoStep) return false;
     arriveAt(ways[s], s);
     currentRoom = Galleries;
@@ -105,7 +105,7 @@ const RoomDescription caveEntrance{
             printLine(1, "MEME PAS D'ECHO... LA ROCHE EST MOLLE ?");
             return true;
         }
-        return tryFlavours(galleryRows) || enterGalleries(fromEntrance);
+        return tryFlavours(command, galleryRows) || enterGalleries(command, fromEntrance);
     },
     .flavours = caveRows,
     .flavoursFirst = true,
@@ -116,8 +116,8 @@ const RoomDescription galleries{
     .place = Galleries,
     .background = "c6000",
     .greeting1 = "VOUS ETES DANS UNE NOUVELLE SALLE...",
-    .commands = [](const Command&) {
-        const Step s = galleryStep();
+    .commands = [](const Command& command) {
+        const Step s = galleryStep(command);
         if (s == NoStep) return false;
         stepInGalleries(s);
         return true;
@@ -134,8 +134,8 @@ void givePipe() {
     }
     printLine(1, "LA PIPE D'BORIVEL VOUS DONNE LE DROIT");
     printLine(2, "D'ACCEDER AU TRESOR...");
-    hasPipe = false;
     eraseIcon(Pipe);
+    hasPipe = false;
     waitKey();
     currentRoom = TreasureHall;
 }
@@ -187,7 +187,7 @@ const RoomDescription beforeMusonda{
             {{"DONNER PIPE"}, givePipe},
             {{"DONNER TALISMAN"}, giveTalisman},
         };
-        return answer(gifts, command) || enterGalleries(fromMusonda) || tryFlavours(musondaRows);
+        return answer(gifts, command) || enterGalleries(command, fromMusonda) || tryFlavours(command, musondaRows);
     },
     .flavours = galleryRows,
 };

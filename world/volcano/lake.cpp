@@ -20,7 +20,7 @@ const RoomDescription valley{
     .greeting1 = "VOUS DEBOUCHEZ DANS UNE VALLEE...",
     .hint = "QUARVELLO L'A FAIT ! ET VOUS ?",
     .commands = [](const Command& command) {
-        if (tryCommand("MONTER MONTAGNE", "SANS AILES ? VOUS PLAISANTEZ...")) return true;
+        if (tryCommand(command, "MONTER MONTAGNE", "SANS AILES ? VOUS PLAISANTEZ...")) return true;
         static constexpr Answer answers[] = {
             {{"APPELER OISEAU", "PARLER OISEAU"}, [] {
                 if (!birdInValley) {
@@ -30,7 +30,7 @@ const RoomDescription valley{
                     printLine(2, "ET VOUS DEMANDE DE LE SUIVRE...");
                     birdGuides = true;
                     birdInValley = false;
-                    showPicture("p5620", 235, 60);
+                    showPictureOver("p5620", 235, 60, "p5610");
                 } else {
                     printLine(1, "CUI... CUI... CUI...");
                 }
@@ -65,7 +65,7 @@ const RoomDescription lakeFront{
     .greeting1 = "VOUS ETES DEVANT UN LAC...",
     .hint = "MONTREZ VOTRE BON COEUR...",
     .commands = [](const Command& command) {
-        if (cagesOpened && tryCommand("VOIR PRISON", "ELLES SONT OUVERTES ET VIDES A PRESENT...")) return true;
+        if (cagesOpened && tryCommand(command, "VOIR PRISON", "ELLES SONT OUVERTES ET VIDES A PRESENT...")) return true;
         if (command.text != "OUVRIR PRISON" && command.text != "LIBERER ANIMAUX") return false;
         if (cagesOpened) {
             printLine(1, "LES CAGES ONT DEJA ETE OUVERTES...");
@@ -131,9 +131,9 @@ const RoomDescription behindLake{
     // The pirogue answers every other command, and replies itself to the
     // ones it does not know.
     .commands = [](const Command& command) {
-        if (!tryCommand("FOUILLER ENVIRONS", "DES ROSEAUX, DE LA VASE... ET UNE", "VIEILLE PIROGUE") &&
+        if (!tryCommand(command, "FOUILLER ENVIRONS", "DES ROSEAUX, DE LA VASE... ET UNE", "VIEILLE PIROGUE") &&
             !answer(pirogueAnswers, command))
-            replyUnknown();
+            replyUnknown(command);
         return true;
     },
 };
