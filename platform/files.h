@@ -12,6 +12,7 @@ struct FileRead {
     int status = 0;  // 0, or the error number: 2 not found, 3 path not found, 5 access denied, 100 read failure
     std::vector<std::uint8_t> bytes;
     std::string path;  // the path tried
+    std::string reason;  // why it could not be read, when the status alone does not say
 };
 
 // The folder that pictures are read from; empty means the current directory.
@@ -27,10 +28,22 @@ std::string findNoCase(const std::string& folder, const std::string& name);
 
 namespace platform {
 
+// What an input may be. A picture, a save and a slot are regular files; a
+// key file or a start state may also come from a pipe the player gave.
+enum class Kind { Any, RegularOnly };
+
+// Opens path for reading without waiting (a pipe that has no writer yet
+// opens at once); RegularOnly refuses anything but a regular file before
+// opening it. The descriptor, or -1 with the reason set.
+int openForReading(const std::string& path, Kind kind, std::string& reason);
+
 // Reads the whole of path ('-' = standard input) into bytes, refusing a file
 // of more than limit bytes without reading much past it, so that a device
-// that never ends (/dev/zero) is refused at once. Returns "" or the reason.
-std::string readBounded(const std::string& path, std::size_t limit, std::string& bytes);
+// that never ends (/dev/zero) is refused at once. A pipe is waited for, and
+// a stop asked for by a signal ends the wait within a second. Returns "" or
+// the reason; a reason that starts "more than " is the limit's.
+std::string readBounded(const std::string& path, std::size_t limit, std::string& bytes, Kind kind = Kind::Any);
+bool overLimit(const std::string& reason);
 
 // Outputs. A regular file, or one that does not exist yet, is written beside
 // itself and renamed into place, so that a failure leaves the previous file
@@ -41,9 +54,10 @@ std::string writeReplacing(const std::string& path, const std::string& bytes);
 // that the run does not end in a file that cannot be written.
 std::string checkReplaceable(const std::string& path);
 
-// What makes two paths the same file: a regular file's device and inode, or,
-// for one that does not exist yet, its absolute path; empty for a device, a
-// pipe or a terminal, which two outputs may share.
+// What makes two paths the same file, whatever names lead to it (links,
+// /proc/self/cwd/..., /dev/fd/N): a regular file's device and inode, or, for
+// one that does not exist yet, its absolute path with every link resolved;
+// empty for a device, a pipe or a terminal, which two outputs may share.
 std::string fileIdentity(const std::string& path);
 
 }  // namespace platform

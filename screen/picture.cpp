@@ -15,7 +15,8 @@ void showPicture(std::string_view prefix, std::string_view name, int x, int y) {
     platform::FileRead file = platform::readFileNoCase(fileName);
     if (file.status != 0) {
         static const char* const reasons[] = {"", "", "file not found", "path not found", "", "access denied"};
-        std::string reason = file.status < 6 && reasons[file.status][0] ? reasons[file.status] : "cannot be read whole";
+        std::string reason = !file.reason.empty() ? file.reason
+                             : file.status < 6 && reasons[file.status][0] ? reasons[file.status] : "cannot be read whole";
         throw GameExit{file.status, "error " + std::to_string(file.status),
                        "Runtime error " + std::to_string(file.status) + ": " + file.path + ": " + reason};
     }

@@ -59,7 +59,6 @@ std::string chooseSaveFolder(const Options& options, const platform::FrontEnd& f
 // --load N (a slot) or --load FILE; a save that cannot be had ends the run.
 Snapshot loadFromCommandLine(const std::string& what) {
     const bool slot = what.size() == 1 && what[0] >= '0' && what[0] <= '9';
-    if (slot && saves::folder().empty()) usageFailure("--load " + what + " needs a save folder (--saves DIR)");
     Snapshot snapshot;
     auto why = slot ? saves::readSlot(what[0] - '0', snapshot) : saves::readFile(what, snapshot);
     if (why) {
@@ -74,11 +73,10 @@ Snapshot loadFromCommandLine(const std::string& what) {
 // failure leaves by GameExit.
 void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& transcriptTried) {
     resetGameState();
-    refuseSharedFiles(options);
-    if (!options.usage.empty()) usageFailure(options.usage);
+    if (!options.usage.empty()) refuseCommandLine(options, options.usage);
+    if (!options.load.empty() && !options.startState.empty())
+        refuseCommandLine(options, "--load and --start-state exclude each other");
     keyWaitMarker = !options.noMarker;
-    transcriptTried = true;
-    checkOutputs(options);
 
     const platform::FrontEnd* chosen = platform::findFrontEnd(options.frontEnd);
     if (!chosen) {
@@ -86,6 +84,10 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
         throw GameExit{1, "error 1", "borivel: the graphics could not be started: no window support"};
     }
     const platform::FrontEnd& frontEnd = *chosen;
+    const std::string saveFolder = chooseSaveFolder(options, frontEnd);
+    if (options.load.size() == 1 && options.load[0] >= '0' && options.load[0] <= '9' && saveFolder.empty())
+        refuseCommandLine(options, "--load " + options.load + " needs a save folder (--saves DIR)");
+    refuseSharedFiles(options, saveFolder, {});
 
     std::unique_ptr<platform::KeyFileSource> keys;
     if (options.keysGiven || frontEnd.keysFromStandardInput) {
@@ -94,10 +96,23 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
         keys = platform::KeyFileSource::fromText(readInput("the key file", path, KeyFileLimit), error);
         if (!keys) usageFailure("key file '" + path + "': " + error);
     }
+    // The key file's {SHOT FILE} are outputs like the others.
+    const std::vector<std::string> shots = keys ? keys->shotPaths() : std::vector<std::string>{};
+    if (!shots.empty()) refuseSharedFiles(options, saveFolder, shots);
+    transcriptTried = true;
+    checkOutputs(options, shots);
 
     std::string startStateText;
-    if (!options.load.empty() && !options.startState.empty()) usageFailure("--load and --start-state exclude each other");
-    saves::setFolder(chooseSaveFolder(options, frontEnd));
+    saves::setFolder(saveFolder);
+    switch (saves::claimFolder()) {
+    case saves::Claim::Held: break;
+    case saves::Claim::NotAFolder: usageFailure("the save folder '" + saveFolder + "' is not a folder");
+    case saves::Claim::InUse:
+        if (options.load.size() == 1) usageFailure("the save folder '" + saveFolder + "' is in use by another game");
+        std::cerr << "borivel: another game is using the save folder '" << saveFolder << "': this one saves nothing\n";
+        saves::setFolder("");
+        break;
+    }
     if (!options.startState.empty())
         startStateText = readInput("the start state", options.startState, StartStateLimit);
     if (options.data.empty()) {

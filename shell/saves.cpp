@@ -1,6 +1,8 @@
 #include "shell/saves.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include "core/resume.h"
 #include "core/state.h"
 #include "core/transcript.h"
+#include "platform/files.h"
 #include "platform/machine.h"
 #include "screen/layout.h"
 #include "screen/menu.h"
@@ -43,6 +46,10 @@ std::deque<Snapshot> history;
 bool atPrompt = false;
 std::optional<Snapshot> pending;
 bool autosaveWarned = false;
+// A slot is written as slotN.sav.new<pid> and renamed.
+const char* const TemporarySuffix = ".new";
+// The open lock file while this game holds the folder, or -1.
+int folderLock = -1;
 
 bool placeExists(int room) { return static_cast<bool>(roomRoutine(room)); }
 
@@ -58,19 +65,16 @@ std::string placeName(int room) {
     return "";
 }
 
+// A save is a regular file of some kilobytes: a pipe or a device is never
+// opened (it could keep the slot list waiting for good), and a file larger
+// than any save is refused without being read further.
 std::optional<SaveRefusal> readBytes(const std::string& path, std::string& bytes) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        if (errno == ENOENT) return refusal(K::Missing, path);
-        return refusal(K::Unreadable, path + ": " + std::strerror(errno));
-    }
-    if (S_ISDIR(info.st_mode)) return refusal(K::Unreadable, path + ": a folder");
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (!in || in.bad()) return refusal(K::Unreadable, path);
-    bytes = ss.str();
-    return std::nullopt;
+    std::string error = platform::readBounded(path, MaxSaveFileSize, bytes, platform::Kind::RegularOnly);
+    if (error.empty()) return std::nullopt;
+    bytes.clear();
+    if (error == std::strerror(ENOENT)) return refusal(K::Missing, path);
+    if (platform::overLimit(error)) return refusal(K::OutOfRange, path + ": " + error);
+    return refusal(K::Unreadable, path + ": " + error);
 }
 
 // The folder and its parents, created with the player's own permissions.
@@ -88,8 +92,12 @@ bool makeFolder(const std::string& path) {
 // whenever the game is stopped, the slot holds the old save or the new one.
 std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string& bytes) {
     if (!makeFolder(saveFolder)) return refusal(K::WriteFailed, saveFolder + ": " + std::strerror(errno));
-    std::string temporary = path + ".new" + std::to_string(getpid());
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Made here and now, never through a link: a name planted in the
+    // folder cannot make the save land in another file.
+    std::string temporary = path + TemporarySuffix + std::to_string(getpid());
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST && unlink(temporary.c_str()) == 0)
+        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return refusal(K::WriteFailed, temporary + ": " + std::strerror(errno));
     std::size_t done = 0;
     bool ok = true;
@@ -120,6 +128,29 @@ std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string
         close(dir);
     }
     return std::nullopt;
+}
+
+// Moves a refused slot to the first free name of slotN.sav.refused,
+// .refused.1, ...: a file set aside earlier (a newer version's save, say) is
+// never replaced. Returns "" or why nothing was moved.
+std::string setAside(const std::string& path, std::string& aside) {
+    for (int n = 0; n < 100; ++n) {
+        aside = path + ".refused";
+        if (n > 0) aside += '.' + std::to_string(n);
+        // link() never replaces an existing name, as rename() would.
+        if (link(path.c_str(), aside.c_str()) == 0) {
+            if (unlink(path.c_str()) == 0) return "";
+            int error = errno;
+            unlink(aside.c_str());
+            return std::strerror(error);
+        }
+        if (errno == EEXIST) continue;
+        // A file system without hard links: a name seen free is taken.
+        if ((errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP) && access(aside.c_str(), F_OK) != 0)
+            return std::rename(path.c_str(), aside.c_str()) == 0 ? "" : std::strerror(errno);
+        return std::strerror(errno);
+    }
+    return "too many saves set aside already";
 }
 
 void refused(const SaveRefusal& why) { transcript::line("M|refused " + why.reply); }
@@ -271,7 +302,44 @@ void gameMenu(MenuFrom /*from*/) {
 
 }  // namespace
 
-void setFolder(const std::string& f) { saveFolder = f; }
+void setFolder(const std::string& f) {
+    if (folderLock >= 0) close(folderLock);
+    folderLock = -1;
+    saveFolder = f;
+}
+
+namespace {
+// A slot's temporary file left by a game that was killed while it wrote:
+// only the game that holds the folder writes there, so every one is stale.
+void removeStaleTemporaries() {
+    DIR* dir = opendir(saveFolder.c_str());
+    if (!dir) return;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        auto at = name.find(std::string(".sav") + TemporarySuffix);
+        if (name.rfind("slot", 0) == 0 && at != std::string::npos) unlink((saveFolder + "/" + name).c_str());
+    }
+    closedir(dir);
+}
+}  // namespace
+
+Claim claimFolder() {
+    if (saveFolder.empty()) return Claim::Held;
+    struct stat info {};
+    if (stat(saveFolder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) return Claim::NotAFolder;
+    // A folder that cannot be made is said so by the first save.
+    if (!makeFolder(saveFolder)) return Claim::Held;
+    int fd = open((saveFolder + "/lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return Claim::Held;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        close(fd);
+        return error == EWOULDBLOCK ? Claim::InUse : Claim::Held;
+    }
+    folderLock = fd;
+    removeStaleTemporaries();
+    return Claim::Held;
+}
 const std::string& folder() { return saveFolder; }
 
 std::string defaultFolder() {
@@ -333,9 +401,13 @@ bool offerResume() {
     auto why = readSlot(0, s);
     if (why && why->kind == K::Missing) return false;
     if (why) {
-        std::string aside = slotPath(0) + ".refused";
-        std::rename(slotPath(0).c_str(), aside.c_str());
-        std::cerr << "borivel: the automatic save was set aside as '" << aside << "': " << why->detail << "\n";
+        std::string aside;
+        std::string moved = setAside(slotPath(0), aside);
+        if (moved.empty())
+            std::cerr << "borivel: the automatic save was set aside as '" << aside << "': " << why->detail << "\n";
+        else
+            std::cerr << "borivel: the automatic save is refused (" << why->detail << ") and could not be set aside: "
+                      << moved << "\n";
         return false;
     }
     transcript::line("M|resume?");

@@ -309,7 +309,7 @@ TEST(ReliabilityFiles, EveryFileFailureHasItsStatusItsLineAndWhatIsLeft) {
         {"an empty transcript name", nothing, Headless + " --transcript ''", 64,
          "option --transcript needs a value, not an empty one", nullptr},
         {"an empty start state name", nothing, Headless + " --start-state '' --state s.json", 64,
-         "option --start-state needs a value, not an empty one", wholeState("s.json")},
+         "option --start-state needs a value, not an empty one", absent("s.json")},
         {"a picture folder that may not be read",
          [](const std::string& dir) {
              if (geteuid() != 0 || access("/usr/bin/setpriv", X_OK) != 0) return false;
