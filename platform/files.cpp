@@ -283,4 +283,27 @@ std::string fileIdentity(const std::string& path) {
     return ec ? path : absolute.lexically_normal().string();
 }
 
+DescriptorInput::int_type DescriptorInput::underflow() {
+    while (!stopRequested()) {
+        pollfd ready{fd_, POLLIN, 0};
+        int polled = ::poll(&ready, 1, 500);
+        if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
+        ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (n <= 0) return traits_type::eof();
+        setg(buffer_, buffer_, buffer_ + n);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+    return traits_type::eof();
+}
+
+void holdClosedStandardStreams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number is this one: the ones below are open.
+        int held = ::open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) ::close(held);
+    }
+}
+
 }  // namespace platform

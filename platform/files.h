@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -59,5 +60,36 @@ std::string checkReplaceable(const std::string& path);
 // one that does not exist yet, its absolute path with every link resolved;
 // empty for a device, a pipe or a terminal, which two outputs may share.
 std::string fileIdentity(const std::string& path);
+
+}  // namespace platform
+
+namespace platform {
+
+// An output the game talks to has gone (standard output on a full disk,
+// closed, or a pipe whose reader left): the game ends with status 64 and this
+// line, and the exit files are written wherever they still can be.
+struct OutputLost {
+    std::string message;
+};
+
+// A descriptor (standard input) as a stream whose reads wait where a signal
+// can end them: a stop asked for ends the input within a second, as the end
+// of the input does.
+class DescriptorInput : public std::streambuf {
+public:
+    explicit DescriptorInput(int fd) : fd_(fd) {}
+
+protected:
+    int_type underflow() override;
+
+private:
+    int fd_;
+    char buffer_[4096];
+};
+
+// Standard input, output and error that were closed when the game started
+// are held by /dev/null opened the wrong way round, so that no file the game
+// opens takes their numbers and every write there fails as it should.
+void holdClosedStandardStreams();
 
 }  // namespace platform

@@ -17,6 +17,9 @@ void catchStopSignals() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
+    // A pipe whose reader has left (| head -1) fails the write instead of
+    // killing the game: it then ends with its line and its exit files.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void requestStop() { stopFlag = 1; }

@@ -5,7 +5,8 @@
 namespace platform {
 
 // Catches SIGINT, SIGTERM, SIGHUP and SIGQUIT into the flag. A blocking read
-// is interrupted rather than restarted, so that it can see the flag.
+// is interrupted rather than restarted, so that it can see the flag. SIGPIPE
+// is ignored: a write into a pipe nobody reads fails, and is seen to fail.
 void catchStopSignals();
 void requestStop();
 bool stopRequested();

@@ -162,6 +162,7 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::holdClosedStandardStreams();
     Options options = parseOptions(argc, argv);
     platform::catchStopSignals();
     takePassphrase();
@@ -177,6 +178,10 @@ int main(int argc, char** argv) {
         status = e.status;
         reason = e.reason;
         if (!e.message.empty()) std::cerr << e.message << "\n";
+    } catch (const platform::OutputLost& e) {
+        status = 64;
+        reason = "error 64";
+        std::cerr << e.message << "\n";
     } catch (const platform::WindowClosed&) {
         // A window closed, or a stop asked for by a signal.
         status = 0;

@@ -2,9 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
+#include "platform/files.h"
 #include "platform/keyfile.h"
+#include "platform/stop.h"
 
 namespace platform {
 
@@ -35,10 +40,35 @@ TextMachine::TextMachine(std::unique_ptr<KeySource> keys, std::istream& in, std:
 // Colour codes only when asked for, and the settings give them only to a
 // terminal; a prompt stays on its line, for the answer to follow it.
 void TextMachine::write(std::string_view utf8, Tone tone, bool endLine) {
+    if (lost_) return;
     if (midLine_) out_ << '\n';
     const char* colour = settings_.colour ? ColourOf[static_cast<int>(tone)] : "";
     out_ << colour << utf8 << (*colour ? "\033[0m" : "") << (endLine ? "\n" : "") << std::flush;
     midLine_ = !endLine;
+    checkOutput();
+}
+
+// The player reads nothing more once the output has gone (a full disk, a
+// closed output, a pipe whose reader left): the game ends, and says so.
+void TextMachine::checkOutput() {
+    if (out_ || lost_) return;
+    int error = errno;
+    lost_ = true;
+    throw OutputLost{std::string("borivel: cannot write the standard output: ") +
+                     (error == 0 ? "write failed" : std::strerror(error))};
+}
+
+// A terminal echoes what is typed; any other input is echoed here, as the
+// game took it: the editor's line, or the one key read, never a control
+// character that the player's terminal would obey.
+void TextMachine::echo(const std::string& cp437) {
+    if (!settings_.echo || lost_) return;
+    std::string shown;
+    for (unsigned char c : cp437)
+        if (c >= 32 && c != 127) shown += cp437ToUtf8(c);
+    out_ << shown << '\n' << std::flush;
+    midLine_ = false;
+    checkOutput();
 }
 
 void TextMachine::say(std::string_view utf8, Tone tone) {
@@ -107,6 +137,8 @@ void TextMachine::gameEvent(std::string_view event) {
         else if (rest.starts_with("loaded ")) say("Partie chargée : " + std::string(rest.substr(7)) + ".");
         else if (rest == "undone") say("Dernière commande annulée.");
         else if (rest == "resumed") say("Partie reprise.");
+    } else if (event.starts_with(">") || event.starts_with("C>")) {
+        echo(std::string(event.substr(event[0] == '>' ? 1 : 2)));
     } else if (event.starts_with("C|")) {
         if (!console_.empty() && !blank(console_)) say(cp437ToUtf8(console_));
         console_ = rest;
@@ -136,31 +168,45 @@ void TextMachine::promptForRead() {
 
 // One line of input answers one read: the editor and the console take it
 // whole and then Enter, any other read its first key (Enter for an empty
-// line); a line that begins with * is Escape, the menu's key.
+// line); a line that begins with * is Escape, the menu's key. A line is
+// read within a bound, and only what the reader takes is kept: the rest of
+// a longer line is read and dropped.
 void TextMachine::takeLine() {
     promptForRead();
     std::string line;
-    if (!std::getline(in_, line)) {
-        if (midLine_) out_ << '\n' << std::flush;
+    bool any = false;
+    for (int c; (c = in_.get()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < LineBytesKept) line += static_cast<char>(c);
+    }
+    if (!any || stopRequested()) {
+        if (midLine_ && !lost_) out_ << '\n' << std::flush;
         midLine_ = false;
         throw WindowClosed{};
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    // A terminal echoes what is typed; any other input is echoed here.
-    if (settings_.echo) out_ << line << '\n' << std::flush;
-    midLine_ = false;
     std::string bytes = utf8ToCp437(line);
     if (!bytes.empty() && bytes[0] == '*') {
         typed_.push_back(27);
+        echo("*");
     } else if (read_ != Read::Line && read_ != Read::Console) {
-        typed_.push_back(bytes.empty() ? 13 : static_cast<std::uint8_t>(bytes[0]));
+        std::uint8_t key = bytes.empty() ? 13 : static_cast<std::uint8_t>(bytes[0]);
+        typed_.push_back(key);
+        echo(std::string(1, static_cast<char>(key)));
     } else {
+        // The editor keeps 40 characters, the DOS prompt 255: what comes
+        // after would only ring the bell. Its echo comes when Enter ends it.
+        bytes.resize(std::min<std::size_t>(bytes.size(), read_ == Read::Line ? 40 : 255));
         typed_.insert(typed_.end(), bytes.begin(), bytes.end());
         typed_.push_back(13);
     }
 }
 
 int TextMachine::waitKeyboardKey() {
+    // A stop asked for by a signal ends the game as a closed window does,
+    // however many lines are waiting.
+    if (stopRequested()) throw WindowClosed{};
     if (typed_.empty()) takeLine();
     std::uint8_t key = typed_.front();
     typed_.pop_front();
@@ -180,7 +226,10 @@ std::unique_ptr<Machine> makeTextFrontEnd(FrontEndRequest& request, std::string&
     for (const std::string& a : request.args)
         if (a == "--color") settings.colour = isatty(STDOUT_FILENO) != 0;
     settings.echo = isatty(STDIN_FILENO) == 0;
-    return std::make_unique<TextMachine>(std::move(request.keys), std::cin, std::cout, settings);
+    // Standard input read where a signal can end the wait.
+    static DescriptorInput standardInput(STDIN_FILENO);
+    static std::istream in(&standardInput);
+    return std::make_unique<TextMachine>(std::move(request.keys), in, std::cout, settings);
 }
 
 }  // namespace platform

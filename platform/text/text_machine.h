@@ -42,6 +42,11 @@ private:
     void promptForRead();
     void takeLine();
     void hearPicture(std::string_view event);
+    void checkOutput();
+    void echo(const std::string& cp437);
+
+    // The longest line kept: far more than any read takes.
+    static constexpr std::size_t LineBytesKept = 4096;
 
     std::istream& in_;
     std::ostream& out_;
@@ -57,6 +62,7 @@ private:
     std::string console_;             // the console's last write, not yet said
     std::string sinceRead_;           // everything said since the last key read: does it ask O/N?
     bool midLine_ = false;            // a prompt waits on the output's last line
+    bool lost_ = false;               // the output has gone: nothing more is written
 };
 
 OptionResult parseTextFrontEndOption(const std::vector<std::string>& args, std::size_t& i, std::string& error);
