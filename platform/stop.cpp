@@ -1,7 +1,11 @@
 #include "platform/stop.h"
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 #include <initializer_list>
+#include <iostream>
 
 namespace platform {
 
@@ -24,5 +28,29 @@ void catchStopSignals() {
 
 void requestStop() { stopFlag = 1; }
 bool stopRequested() { return stopFlag != 0; }
+
+namespace {
+std::function<int()>& lastWords() {
+    static std::function<int()> words;
+    return words;
+}
+}  // namespace
+
+void setLastWords(std::function<int()> words) { lastWords() = std::move(words); }
+
+void endWithLastWords() {
+    static bool ending = false;
+    int status = 0;
+    // Said once: a failure while saying them ends without them.
+    if (!ending && lastWords()) {
+        ending = true;
+        status = lastWords()();
+    }
+    std::cout.flush();
+    std::fflush(nullptr);
+    // Nothing else runs: the libraries' own clean-up would talk to the
+    // display that is gone.
+    _exit(status);
+}
 
 }  // namespace platform

@@ -171,6 +171,13 @@ int main(int argc, char** argv) {
     int status = 0;
     bool transcriptTried = false;
     std::string reason;
+    // A display lost ends the game as a closed window does.
+    platform::setLastWords([&] {
+        int lastStatus = 0;
+        saves::gameEnded(gameWon);
+        writeExitFiles(options, transcriptTried, "closed", machine ? machine->totalDelayMs() : 0, lastStatus);
+        return lastStatus;
+    });
     try {
         run(options, machine, transcriptTried);
         reason = gameWon ? "won" : "over";

@@ -12,6 +12,7 @@
 #include "platform/png_io.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/quiet.h"
+#include "platform/sdl/x11_lost.h"
 #include "platform/stop.h"
 #include "platform/sdl/view.h"
 #include "platform/surface.h"
@@ -139,6 +140,7 @@ bool WindowMachine::start(std::string& error) {
     }
     if (options_.fullscreen) SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
+    if (driver == "x11") endCleanlyWhenTheDisplayIsLost();
     return true;
 }
 
