@@ -104,15 +104,6 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
 
     std::string startStateText;
     saves::setFolder(saveFolder);
-    switch (saves::claimFolder()) {
-    case saves::Claim::Held: break;
-    case saves::Claim::NotAFolder: usageFailure("the save folder '" + saveFolder + "' is not a folder");
-    case saves::Claim::InUse:
-        if (options.load.size() == 1) usageFailure("the save folder '" + saveFolder + "' is in use by another game");
-        std::cerr << "borivel: another game is using the save folder '" << saveFolder << "': this one saves nothing\n";
-        saves::setFolder("");
-        break;
-    }
     if (!options.startState.empty())
         startStateText = readInput("the start state", options.startState, StartStateLimit);
     if (options.data.empty()) {
@@ -134,6 +125,16 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
         throw GameExit{1, "error 1", "borivel: the graphics could not be started: " + error};
     }
     platform::setMachine(machine.get());
+    // Once the game can run: a run without graphics touches no save folder.
+    switch (saves::claimFolder()) {
+    case saves::Claim::Held: break;
+    case saves::Claim::NotAFolder: usageFailure("the save folder '" + saveFolder + "' is not a folder");
+    case saves::Claim::InUse:
+        if (options.load.size() == 1) usageFailure("the save folder '" + saveFolder + "' is in use by another game");
+        std::cerr << "borivel: another game is using the save folder '" << saveFolder << "': this one saves nothing\n";
+        saves::setFolder("");
+        break;
+    }
     machine->onShot = [](const std::string& path) {
         std::string error = platform::writePng(path, screenImage());
         if (!error.empty()) throw GameExit{64, "error 64", "borivel: " + error};

@@ -148,10 +148,6 @@ void refuseSharedFiles(Options& options, const std::string& saveFolder, const st
 // never ends in a file that cannot be written; one that fails is dropped, so
 // that the exit does not try it again.
 void checkOutputs(Options& options, const std::vector<std::string>& shots) {
-    for (const std::string& shot : shots) {
-        std::string error = platform::checkReplaceable(shot);
-        if (!error.empty()) usageFailure("cannot write '" + shot + "' ({SHOT}): " + error);
-    }
     if (!options.transcript.empty() && !transcript::open(options.transcript)) {
         std::string path = options.transcript, reason = std::strerror(errno);
         options.transcript.clear();
@@ -164,6 +160,10 @@ void checkOutputs(Options& options, const std::vector<std::string>& shots) {
         std::string path = *out;
         out->clear();
         usageFailure("cannot write '" + path + "': " + error);
+    }
+    for (const std::string& shot : shots) {
+        std::string error = platform::checkReplaceable(shot);
+        if (!error.empty()) usageFailure("cannot write '" + shot + "' ({SHOT}): " + error);
     }
 }
 
