@@ -1,10 +1,14 @@
 #include "core/transcript.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "core/game_exit.h"
+#include "platform/files.h"
 #include "platform/keyfile.h"
 #include "platform/machine.h"
 
@@ -16,8 +20,10 @@ std::string filePath;
 }
 
 bool open(const std::string& path) {
-    file = std::fopen(path.c_str(), "w");
     filePath = path;
+    int fd = platform::openInPlace(path, O_CREAT | O_TRUNC);
+    file = fd < 0 ? nullptr : fdopen(fd, "w");
+    if (!file && fd >= 0) ::close(fd);
     return file != nullptr;
 }
 

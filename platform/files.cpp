@@ -226,9 +226,26 @@ int writeAndClose(int fd, const std::string& bytes) {
 }
 }  // namespace
 
+int openInPlace(const std::string& path, int flags) {
+    for (;;) {
+        // Without waiting, so that a pipe's reader is waited for here.
+        int fd = ::open(path.c_str(), flags | O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            return fd;
+        }
+        if (errno != ENXIO) return -1;
+        if (stopRequested()) {
+            errno = EINTR;
+            return -1;
+        }
+        ::poll(nullptr, 0, 100);
+    }
+}
+
 std::string writeReplacing(const std::string& path, const std::string& bytes) {
     if (writtenInPlace(path)) {
-        int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        int fd = openInPlace(path, O_TRUNC);
         if (fd < 0) return reasonOf(errno);
         int error = writeAndClose(fd, bytes);
         return error == 0 ? "" : reasonOf(error);

@@ -51,6 +51,10 @@ bool overLimit(const std::string& reason);
 // or nothing, never a cut one; a device, a pipe or a terminal (/dev/full,
 // /dev/stdout) is written in place. Each returns "" or the reason.
 std::string writeReplacing(const std::string& path, const std::string& bytes);
+// Opens path for writing where it is (flags such as O_CREAT | O_TRUNC added);
+// a pipe that has no reader yet is waited for, and a stop asked for by a
+// signal ends the wait (-1, errno EINTR). -1 with errno set on a failure.
+int openInPlace(const std::string& path, int flags);
 // Whether writeReplacing can work on path: checked before a long run, so
 // that the run does not end in a file that cannot be written.
 std::string checkReplaceable(const std::string& path);

@@ -149,6 +149,8 @@ void refuseSharedFiles(Options& options, const std::string& saveFolder, const st
 // that the exit does not try it again.
 void checkOutputs(Options& options, const std::vector<std::string>& shots) {
     if (!options.transcript.empty() && !transcript::open(options.transcript)) {
+        // A pipe whose reader never came, and a signal meanwhile.
+        if (platform::stopRequested()) throw platform::WindowClosed{};
         std::string path = options.transcript, reason = std::strerror(errno);
         options.transcript.clear();
         usageFailure("cannot write the transcript '" + path + "': " + reason);

@@ -157,8 +157,11 @@ std::string expand(std::string command) {
     return command;
 }
 
-// The game (pid $p) has opened this file: it waits on it.
-std::string opened(const std::string& file) { return "ls -l /proc/$p/fd 2>/dev/null | grep -q " + file; }
+// For signalWhen: the game (pid $p) has opened this file, and waits on it.
+std::string opened(const std::string& file) {
+    std::string ready = "?ls -l /proc/$p/fd 2>/dev/null | grep -q ";
+    return ready += file;
+}
 
 // Waits (at most 20 s) for a line in the transcript, or for the condition
 // ready when seen starts with "?", then sends the signal.
@@ -308,7 +311,7 @@ TEST(ReliabilityFiles, EveryFileFailureHasItsStatusItsLineAndWhatIsLeft) {
         {"SIGTERM while the keys are read from a pipe", [](const std::string& dir) {
              return std::system(("mkfifo " + dir + "/keys.fifo").c_str()) == 0;
          },
-         signalWhen("{B} --headless --data {P} --keys keys.fifo --transcript t.txt --state s.json", "?" + opened("keys.fifo"),
+         signalWhen("{B} --headless --data {P} --keys keys.fifo --transcript t.txt --state s.json", opened("keys.fifo"),
                     "TERM", "exec 3>keys.fifo"),
          0, "",
          all({ends("t.txt", "END|closed|"), wholeState("s.json")})},
@@ -604,8 +607,12 @@ TEST(ReliabilityFiles, NoPathStreamOrSignalDestroysAFileOrHangs) {
         // A key file from a pipe that nobody writes to: the game waits for a
         // writer, as any reader of a pipe does, and a signal ends the wait.
         {"a key file from a pipe without a writer", fifo("keys.fifo"),
-         signalWhen("{B} --headless --data {P} --keys keys.fifo --transcript t.txt", "?" + opened("keys.fifo"), "TERM"), 0,
+         signalWhen("{B} --headless --data {P} --keys keys.fifo --transcript t.txt", opened("keys.fifo"), "TERM"), 0,
          "", ends("t.txt", "END|closed|")},
+
+        {"a transcript into a pipe whose reader comes later", fifo("t.fifo"),
+         Headless + " --transcript t.fifo --state s.json & p=$!; cat t.fifo >t.txt; wait $p", 0, "",
+         all({ends("t.txt", "END|over|"), wholeState("s.json")})},
 
         // Outputs that go away: status 64 and one line, the rest still written.
         {"the text game's output on a full device", files({{"in.txt", "x\nx\nx\nx\nN\nAIDE\n"}}),
