@@ -22,7 +22,7 @@ find_program(GZIP_PROGRAM gzip REQUIRED)
 # The icon: one pixel source of ours, drawn as a scalable picture and as
 # PNGs at whole multiples of its size, so every pixel stays sharp.
 add_executable(icongen ${packaging_source}/icongen.cpp)
-target_link_libraries(icongen PRIVATE borivel_core)
+target_link_libraries(icongen PRIVATE borivel_platform)
 set(icon_source ${packaging_source}/icon.txt)
 set(icon_files "")
 foreach(size 16 32 48 64 128 256)

@@ -4,6 +4,10 @@
 #pragma once
 #include <string>
 
+// The status of a run whose keys ran out before the game ended: a key file
+// that stops at a prompt, as most tests do.
+constexpr int KeysRanOut = 99;
+
 struct GameExit {
     int status;
     std::string reason;   // the transcript's END reason

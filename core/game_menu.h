@@ -13,10 +13,6 @@ inline void (*openGameMenu)(MenuFrom from) = nullptr;
 inline void (*reachedPrompt)() = nullptr;
 inline void (*leftPrompt)() = nullptr;
 
-// The psychiatrist's riddle waits for its answer: Esc keeps its bell there,
-// and this prompt is no place to come back to (the board is not kept).
-inline bool riddleWaiting() { return quizActive && currentRoom == PaddedRoom; }
-
 // Waits for a key where Esc opens the menu; the menu's own keys are not
 // the awaited key.
 void waitKeyOrMenu();

@@ -17,7 +17,7 @@ int readAnyKey() {
     int key = platform::machine().readKey();
     if (key >= 0) return key;
     auto ranOut = [](const char* what) {
-        return GameExit{99, "exhausted", std::string("borivel: the keys ran out ") + what + " (room " +
+        return GameExit{KeysRanOut, "exhausted", std::string("borivel: the keys ran out ") + what + " (room " +
                                              std::to_string(currentRoom) + ")"};
     };
     if (!gameOver) throw ranOut("while the game was still running");
@@ -29,17 +29,17 @@ int upper(int key) { return key >= 'a' && key <= 'z' ? key - ('a' - 'A') : key; 
 
 // The machine hears what kind of key is awaited just before each read.
 int readNotedKey(const char* kind) {
-    transcript::note(platform::machine().textMode() ? "K|console" : kind);
+    transcript::keyWait(platform::machine().textMode() ? "console" : kind);
     return readAnyKey();
 }
 }  // namespace
 
-int readKeyByte() { return readNotedKey("K|key"); }
+int readKeyByte() { return readNotedKey("key"); }
 
 int readKeyUpper() { return upper(readKeyByte()); }
 
 int readTypedKeyUpper() {
-    transcript::note("K|line");
+    transcript::keyWait("line");
     return upper(readAnyKey());
 }
 
@@ -72,7 +72,7 @@ int waitKeyByte() {
     if (marked) paintMarker(3);
     // A run that ends during the wait (the keys ran out, the window closed)
     // leaves the screen as the player saw it, marker included.
-    int key = readNotedKey("K|wait");
+    int key = readNotedKey("wait");
     if (marked) paintMarker(0);
     return key;
 }
@@ -81,5 +81,5 @@ void waitKey() { waitKeyByte(); }
 
 int readAnswerKey() {
     platform::machine().beginAnswerWait();
-    return upper(readNotedKey("K|answer"));
+    return upper(readNotedKey("answer"));
 }

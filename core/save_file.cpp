@@ -33,6 +33,7 @@ const CounterRange counterRanges[] = {
     {"pocketSearched", [] { return int(pocketSearched); }, 0, 1},
     {"apologyStage", [] { return int(apologyStage); }, 0, 5},
     {"padStage", [] { return int(padStage); }, 0, 9},
+    {"riddleAsked", [] { return int(riddleAsked); }, 0, 20},
 };
 
 // Reads "word VALUE\n" at pos; returns VALUE and moves pos past the line.

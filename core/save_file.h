@@ -12,7 +12,7 @@
 
 #include "platform/random.h"
 
-constexpr int SaveFormatVersion = 1;
+constexpr int SaveFormatVersion = 2;
 // No save is larger: the largest state a save may hold, the screen and the
 // header lines (a save is some nineteen kilobytes). A file read as a save is
 // refused past it.

@@ -143,6 +143,8 @@ enum Place : Byte {
   X(BYTE, apologyStage, 0, true) \
   X(BYTE, padStage, 0, true) \
   X(BOOL, quizActive, false, true) \
+  X(BYTE, riddleAsked, 0, true) \
+  X(BYTE, riddleWrongAnswers, 0, true) \
   X(BOOL, corpseInStand, true, true) \
   X(BOOL, corpseFound, false, true) \
   X(BOOL, standClosed, true, true) \
@@ -153,6 +155,7 @@ enum Place : Byte {
   X(BOOL, boothDoorClosed, true, true) \
   X(BOOL, boothOccupied, true, true) \
   X(BOOL, asylumAppointment, false, true) \
+  X(BOOL, bellRung, false, true) \
   X(BOOL, asylumLineOpen, false, true) \
   X(BOOL, enquiriesLineOpen, false, true) \
   X(BOOL, tokenInserted, false, true) \
@@ -190,6 +193,10 @@ enum Place : Byte {
   X(BOOL, redPhialHandled, false, true) \
   X(BOOL, greenPhialHandled, false, true) \
   X(BOOL, blackPhialHandled, false, true) \
+  X(BOOL, bluePhialTaken, false, true) \
+  X(BOOL, redPhialTaken, false, true) \
+  X(BOOL, greenPhialTaken, false, true) \
+  X(BOOL, blackPhialTaken, false, true) \
   X(BOOL, bluePhialBroken, false, true) \
   X(BOOL, redPhialBroken, false, true) \
   X(BOOL, greenPhialBroken, false, true) \
@@ -231,8 +238,10 @@ inline ShortString<40> interjectionReply;
 inline ShortString<40> hintText;
 inline ShortString<4> exitLetters;
 
-// Start-up settings kept for the whole run.
+// Start-up settings kept for the whole run: the width of a typed letter,
+// and the word that the fake DOS prompt asks for.
 inline Byte charWidth = 8;
+inline std::string dosPassphrase = "ZEPHUKI";
 
 void resetGameState();
 

@@ -9,7 +9,7 @@
 
 #include "fuzz_support.h"
 #include "parser/cleanup.h"
-#include "parser/globals.h"
+#include "parser/dos_prompt.h"
 #include "platform/surface.h"
 #include "core/state.h"
 

@@ -19,6 +19,7 @@
 #include "parser/cleanup.h"
 #include "parser/vocabulary.h"
 #include "parser/words.h"
+#include "world/everywhere.h"
 #include "screen/picture.h"
 #include "platform/files.h"
 #include "core/game_exit.h"
@@ -145,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ScopedMachine machine({}, "ZEPHUKI\r");
     typedLine = line;
     try {
-        parseCommand();
+        understandTypedLine();
     } catch (const GameExit& exit) {
         FUZZ_CHECK(false, "the command ended the game: " + exit.message);
     }
@@ -160,10 +161,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!clean.empty()) {
         std::vector<std::string> words = splitWords(clean);
-        FUZZ_CHECK(wordCountNow() == static_cast<int>(words.size()), "word count of [" + clean + "]");
+        const WordTable table = splitIntoWords(clean);
+        FUZZ_CHECK(table.count == static_cast<int>(words.size()), "word count of [" + clean + "]");
         for (int i = 1; i <= WordTableSize; ++i) {
             std::string expected = i <= static_cast<int>(words.size()) ? words[i - 1] : "";
-            FUZZ_CHECK(wordAt(i) == expected, "word " + std::to_string(i) + " of [" + clean + "]");
+            FUZZ_CHECK(table.at(i) == expected, "word " + std::to_string(i) + " of [" + clean + "]");
         }
     }
     FUZZ_CHECK(verbWord.empty() || verbs.count(verbWord.str()), "not a canonical verb: " + verbWord.str());

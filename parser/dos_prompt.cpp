@@ -18,14 +18,9 @@ using platform::screen;
 
 namespace {
 
-std::string& passphraseSetting() {
-    static std::string word = "ZEPHUKI";
-    return word;
-}
-
 void consoleWrite(std::string_view text) {
     platform::console().write(text);
-    transcript::line("C|" + std::string(text));
+    transcript::console(text);
 }
 
 void consoleWriteLine(std::string_view text) {
@@ -59,7 +54,7 @@ std::string consoleReadLine() {
         platform::console().write(std::string_view(&c, 1));
     }
     platform::console().newLine();
-    transcript::line("C>" + line);
+    transcript::consoleTyped(line);
     return line;
 }
 
@@ -70,9 +65,9 @@ std::string consoleReadLine() {
 // A word with no character that can be typed keeps the default.
 void setPassphrase(const std::string& word) {
     std::string folded = foldAccents(platform::utf8ToCp437(word));
-    if (!folded.empty()) passphraseSetting() = folded;
+    if (!folded.empty()) dosPassphrase = folded;
 }
-const std::string& passphrase() { return passphraseSetting(); }
+const std::string& passphrase() { return dosPassphrase; }
 
 void fakeDosPrompt() {
     std::vector<std::uint8_t> saved = screen().getImage(0, 0, 319, 199);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "parser/words.h"
 #include "platform/machine.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
@@ -26,7 +25,7 @@ bool isTypedCharacter(unsigned char c) {
     }
 }
 
-void lineEditor() {
+void lineEditor(bool menuOpens) {
     int count = 0;
     bool started = false;
     int key = 7;
@@ -39,9 +38,9 @@ void lineEditor() {
             screen().moveTo(x, y);
         }
         key = readTypedKeyUpper();
-        // Esc opens the game menu and leaves the line as it was; not while
-        // a riddle waits for its answer.
-        if (key == 27 && openGameMenu && !riddleWaiting()) {
+        // Esc opens the game menu and leaves the line as it was, where the
+        // room lets it.
+        if (key == 27 && openGameMenu && menuOpens) {
             int x = screen().x(), y = screen().y();
             openGameMenu(MenuFrom::Prompt);
             screen().moveTo(x, y);
@@ -79,16 +78,8 @@ void lineEditor() {
             platform::machine().bell();
         }
     }
-    transcript::line(">" + typedLine.str());
+    transcript::typed(typedLine.str());
     screen().moveTo(0, 155);
     screen().setColour(White);
     screen().outText("Et maintenant ?");
-}
-
-void readCommand() {
-    typedLine.clear();
-    if (reachedPrompt) reachedPrompt();
-    lineEditor();
-    if (leftPrompt) leftPrompt();
-    parseCommand();
 }

@@ -1,7 +1,8 @@
-// The line editor on the graphics screen and the command read of every room.
+// The line editor on the graphics screen.
 #pragma once
 #include <string_view>
 
 bool isTypedCharacter(unsigned char c);
-void lineEditor();
-void readCommand();
+// Reads one line into typedLine and logs it; Esc opens the game menu when
+// menuOpens.
+void lineEditor(bool menuOpens);

@@ -622,19 +622,19 @@ static_assert(std::size(InterjectionEntries_) == InterjectionEntries);
 
 }  // namespace
 
-void nounTable() {
+void nounTable(std::string_view word) {
     for (const Nouns& e : NounEntries_)
-        matchEntry(WordKind::Noun, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], "");
+        matchEntry(WordKind::Noun, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], "");
 }
 
-void verbTable() {
+void verbTable(std::string_view word) {
     for (const Entry& e : VerbEntries_)
-        matchEntry(WordKind::Verb, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
+        matchEntry(WordKind::Verb, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
 }
 
-void interjectionTable() {
+void interjectionTable(std::string_view word) {
     for (const Entry& e : InterjectionEntries_)
-        matchEntry(WordKind::Interjection, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
+        matchEntry(WordKind::Interjection, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
 }
 
 const char* const* vocabularyEntry(WordKind kind, int number, const char** reply) {

@@ -1,9 +1,11 @@
-// The game's dictionary: each table calls matchEntry once per entry, in order.
+// The game's dictionary: each table calls matchEntry once per entry, in
+// order, for the word looked up.
 #pragma once
+#include <string_view>
 
-void nounTable();
-void verbTable();
-void interjectionTable();
+void nounTable(std::string_view word);
+void verbTable(std::string_view word);
+void interjectionTable(std::string_view word);
 
 // Entry counts, for the checks.
 constexpr int NounEntries = 344;

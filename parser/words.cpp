@@ -4,34 +4,19 @@
 #include <string>
 
 #include "parser/cleanup.h"
-#include "parser/globals.h"
-#include "parser/movement.h"
+#include "parser/replies.h"
 #include "parser/vocabulary.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
 #include "core/state.h"
 
-namespace {
-std::array<ShortString<40>, WordTableSize + 1> wordTable;  // words 1 to 27
-int wordCount = 0;
-int wordIndex = 0;
-}  // namespace
-
-std::string_view wordAt(int index) {
-    if (index < 1 || index > WordTableSize) return {};
-    return wordTable[index];
-}
-
-int wordCountNow() { return wordCount; }
-
 bool isWordCharacter(unsigned char c) {
     return c == '-' || (c >= '1' && c <= '9') || c == ':' || c == ';' || (c >= 'A' && c <= 'Z');
 }
 
-void matchEntry(WordKind kind, std::string_view s1, std::string_view s2, std::string_view s3,
-                std::string_view s4, std::string_view s5, std::string_view reply) {
+void matchEntry(WordKind kind, std::string_view w, std::string_view s1, std::string_view s2,
+                std::string_view s3, std::string_view s4, std::string_view s5, std::string_view reply) {
     if (!interjectionReply.empty() && !verbWord.empty() && !nounWord.empty()) return;
-    std::string_view w = wordAt(wordIndex);
     if (w.empty()) return;
     if (w != s1 && w != s2 && w != s3 && w != s4 && w != s5) return;
     switch (kind) {
@@ -47,27 +32,33 @@ void matchEntry(WordKind kind, std::string_view s1, std::string_view s2, std::st
     }
 }
 
-void classifyWords() {
-    for (auto& w : wordTable) w.clear();
-    wordCount = 1;
-    for (unsigned char c : typedLine.str()) {
+WordTable splitIntoWords(std::string_view line) {
+    WordTable table;
+    table.count = 1;
+    for (unsigned char c : line) {
         if (isWordCharacter(c)) {
             // Characters of a 28th or later word have no place in the table.
-            if (wordCount <= WordTableSize) wordTable[wordCount].push_back(static_cast<char>(c));
+            if (table.count <= WordTableSize) table.words[table.count].push_back(static_cast<char>(c));
         } else {
-            ++wordCount;
+            ++table.count;
         }
     }
-    int lastWord = wordCount < WordTableSize ? wordCount : WordTableSize;
-    for (wordIndex = 1; wordIndex <= lastWord; ++wordIndex) {
-        nounTable();
-        verbTable();
-        interjectionTable();
+    return table;
+}
+
+void classifyWords() {
+    const WordTable table = splitIntoWords(typedLine.str());
+    int lastWord = table.count < WordTableSize ? table.count : WordTableSize;
+    for (int index = 1; index <= lastWord; ++index) {
+        const std::string_view word = table.at(index);
+        nounTable(word);
+        verbTable(word);
+        interjectionTable(word);
         if (!interjectionReply.empty() || (!verbWord.empty() && !nounWord.empty())) break;
     }
 }
 
-void parseCommand() {
+LineRead parseCommand() {
     // The line editor left the fill solid black.
     platform::screen().bar(0, 177, 319, 199);
     platform::screen().moveTo(0, 177);
@@ -80,28 +71,19 @@ void parseCommand() {
     nounWord.clear();
     if (typedLine.empty()) {
         replyEmptyLine();
-        return;
+        return LineRead::Answered;
     }
     classifyWords();
     if (!interjectionReply.empty()) {
-        if (interjectionReply == "SCENARIO") {
-            if (currentRoom == PunishmentRoom) {
-                printLine(1, "VOUS AGGRAVEZ VOTRE CAS !");
-                printLine(2, "VOUS PLEUREREZ POUR AVOIR DE L'AIDE...");
-            } else {
-                previousRoom = currentRoom;
-                currentRoom = PunishmentRoom;
-            }
-        } else {
-            printLine(1, interjectionReply);
-        }
-        return;
+        // The insults share one reply word: what they bring is the world's.
+        if (interjectionReply == "SCENARIO") return LineRead::Insult;
+        printLine(1, interjectionReply);
+        return LineRead::Answered;
     }
     commandText = verbWord.str() + " " + nounWord.str();
     if (commandText == " ") {
         if (!quizActive) replyNoWords();
-        return;
+        return LineRead::Answered;
     }
-    movementCheck();
-    globalCommands();
+    return LineRead::Command;
 }

@@ -75,4 +75,24 @@ Machine& machine() {
 
 void setMachine(Machine* m) { current = m; }
 
+void Machine::tell(const GameEvent& event) {
+    if (event.picturesChange() || event.screenRestored()) {
+        Scene::Change change = scene_.hear(event);
+        for (const ShownPicture& p : change.gone) {
+            GameEvent covered{.kind = GameEvent::Kind::Covered, .text = p.picture->name, .x = p.x, .y = p.y,
+                              .width = p.picture->width, .height = p.picture->height, .kept = false};
+            covered.underBar = change.wiped;
+            gameEvent(covered);
+        }
+        if (event.kind == GameEvent::Kind::Picture) {
+            GameEvent shown = event;
+            shown.again = change.again;
+            shown.described = !change.added.empty();
+            gameEvent(shown);
+            return;
+        }
+    }
+    gameEvent(event);
+}
+
 }  // namespace platform

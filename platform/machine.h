@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/game_event.h"
 #include "platform/keyfile.h"
+#include "platform/words/scene.h"
 
 namespace platform {
 
@@ -44,41 +46,23 @@ public:
     virtual void setTextMode(bool on) { textMode_ = on; }
     bool textMode() const { return textMode_; }
 
-    // What the game reports as it plays, for the front ends that show it
-    // otherwise than in pixels (the terminal, the browser's reader and log):
-    // every transcript line as it happens (code page 437 text, before the
-    // file's UTF-8), and the notes that the transcript file does not keep.
-    // The window and the headless run ignore them.
-    //
-    // The notes, one event each, in the same "LETTER|..." form:
-    //   K|line           the line editor waits for the next key of a typed
-    //                    line (before each of its key reads)
-    //   K|wait           the game waits for any key in the middle of a message
-    //                    or on a picture ("press a key")
-    //   K|answer         the game waits for one key that answers a question
-    //                    (O/N, or a title screen's choice)
-    //   K|key            the game reads one other key on the graphics screen
-    //   K|console        the fake DOS prompt waits for a key of its line
-    //   X|NSEO           the compass now shows these exits (N, S, E, O, in
-    //                    the game's order; empty for none), drawn again or not
-    //   F|x1,y1,x2,y2    a solid bar over the panel or the picture area,
-    //                    corners inclusive: the objects and overlays it covers
-    //                    are gone (an icon taken away, a candle off its shelf)
-    //   S|               the screen is put aside, to come back with B| (the
-    //                    room under the map, the plan or the menu)
-    //   B|               the screen put aside by the last S| is back as it was
-    // The pictures themselves come as the transcript's P| lines; their places
-    // and sizes, and their words, are in platform/text/descriptions.h.
-    virtual void gameEvent(std::string_view /*line*/) {}
-    // A note (an event that the transcript file does not keep), for a front
-    // end that must tell them from the transcript's lines; the others hear
-    // it as any event.
-    virtual void gameNote(std::string_view line) { gameEvent(line); }
+    // What the game reports as it plays (platform/game_event.h), for the
+    // front ends that show it otherwise than in pixels (the terminal, the
+    // browser's reader and log, the window's words): every event of the
+    // transcript as it happens (code page 437 text, before the file's
+    // UTF-8), and the notes that the file does not keep. The machine follows
+    // the pictures on the screen first, and tells before a picture or a bar
+    // which pictures it covers (Covered). The headless run ignores them.
+    void tell(const GameEvent& event);
+    // The pictures on the screen, with their words.
+    const Scene& scene() const { return scene_; }
 
     // Called for {SHOT FILE} in a key file; set by the shell.
     std::function<void(const std::string&)> onShot;
 
 protected:
+    // One event, as told; covered pictures come as events of their own.
+    virtual void gameEvent(const GameEvent& /*event*/) {}
     // Window machines wait for the keyboard here, serving window events; the
     // headless machine has no keyboard and returns -1.
     virtual int waitKeyboardKey() { return -1; }
@@ -96,6 +80,7 @@ protected:
     bool textMode_ = false;
 
 private:
+    Scene scene_;
     std::unique_ptr<KeySource> keys_;
     bool realClock_;
     long long totalDelayMs_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cds/format.h"
 #include "platform/font.h"
 
 namespace platform {
@@ -88,17 +89,13 @@ std::vector<std::uint8_t> Surface::getImage(int x1, int y1, int x2, int y2) cons
     if (y1 > y2) std::swap(y1, y2);
     int w = x2 - x1 + 1;
     int h = y2 - y1 + 1;
-    int rowBytes = (w + 3) / 4;
-    std::vector<std::uint8_t> block(imageSize(x1, y1, x2, y2), 0);
-    block[0] = static_cast<std::uint8_t>((w - 1) & 0xFF);
-    block[1] = static_cast<std::uint8_t>((w - 1) >> 8);
-    block[2] = static_cast<std::uint8_t>((h - 1) & 0xFF);
-    block[3] = static_cast<std::uint8_t>((h - 1) >> 8);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::size_t at = 4 + static_cast<std::size_t>(y) * rowBytes + x / 4;
-            block[at] |= static_cast<std::uint8_t>(pixel(x1 + x, y1 + y) << (6 - 2 * (x % 4)));
-        }
+        for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(pixel(x1 + x, y1 + y));
+    // The picture format's block, with the padding that the adapter's
+    // blocks carry past their rows.
+    std::vector<std::uint8_t> block = cds::packBlock(w, h, pixels);
+    block.resize(imageSize(x1, y1, x2, y2), 0);
     return block;
 }
 

@@ -36,6 +36,10 @@ enum Item {
     AcidPhial,
     TreasureCoins,
     TreasureTape,
+    BluePhial,
+    RedPhial,
+    GreenPhial,
+    BlackPhial,
 };
 
 struct Box {
@@ -48,10 +52,16 @@ struct ItemIcon {
     int x, y;
     // The bar of the panel's colour that takes the icon away.
     Box erase;
-    // Whether the game state holds it (and so the panel shows it).
-    bool (*held)();
+    // The flag of the game state that the object's coming and going sets
+    // (null for the tokens, which a count holds).
+    bool* flag;
+    // When the panel shows the icon, where the flag alone does not say it.
+    bool (*shows)() = nullptr;
     // Whether taking it makes one more among the objects carried.
     bool counts = true;
+
+    // Whether the game state holds it (and so the panel shows it).
+    bool held() const { return shows ? shows() : *flag; }
 };
 
 // Every icon, in the order in which the panel draws them from the state.
@@ -64,11 +74,11 @@ void eraseIcon(Item item);
 // Takes an object's icon away with a bar of the panel's colour 2.
 void eraseIcon(int x1, int y1, int x2, int y2);
 
-// The object comes into the panel: its icon, its flag, and one more among
-// the objects carried when it counts (and was not held yet). drop is the
-// reverse.
-void take(Item item, bool& flag);
-void drop(Item item, bool& flag);
+// The object comes into the panel: its icon, its row's flag, and one more
+// among the objects carried when it counts (and was not held yet). drop is
+// the reverse.
+void take(Item item);
+void drop(Item item);
 // Both tokens in the panel: a token already carried makes one of the two.
 void takeBothTokens();
 // The candle's flame, seven pixels over its icon (colour 2 takes it away).

@@ -15,8 +15,7 @@ void fillSolid(int x1, int y1, int x2, int y2, int colour) {
     // A bar over the panel or the picture takes an object or an overlay
     // away; the message lines' bars say nothing.
     if (y1 < 152)
-        transcript::note("F|" + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," +
-                         std::to_string(y2));
+        transcript::bar(x1, y1, x2, y2);
     screen().setFill(platform::FillStyle::Solid, colour);
     screen().bar(x1, y1, x2, y2);
 }
@@ -56,7 +55,7 @@ void drawFixedLayout() {
 
 void showExits(std::string_view letters) {
     exitLetters = letters;
-    transcript::note("X|" + std::string(letters));
+    transcript::exits(letters);
     int colour = screen().colour();
     int x = screen().x(), y = screen().y();
     fillSolid(0, 0, 24, 24, Black);
@@ -76,7 +75,7 @@ void showExits(std::string_view letters) {
 }
 
 void printLine(int line, std::string_view text) {
-    transcript::line(std::string(line == 1 ? "1|" : "2|") + std::string(text));
+    transcript::message(line, text);
     if (line == 1) {
         fillSolid(0, 177, 319, 199, Black);
         screen().moveTo(0, 177);
@@ -96,6 +95,6 @@ void printLine(int line, std::string_view text) {
 }
 
 void drawTextNow(int x, int y, std::string_view text) {
-    transcript::line("T|" + std::to_string(x) + "," + std::to_string(y) + "|" + std::string(text));
+    transcript::textAt(x, y, text);
     screen().outTextAt(x, y, text);
 }

@@ -14,7 +14,7 @@ constexpr int Left = 75, Top = 2, Right = 317, Bottom = 150;
 void menuText(int x, int y, int colour, const std::string& text) {
     screen().setColour(colour);
     screen().outTextAt(x, y, text);
-    transcript::note("T|" + std::to_string(x) + "," + std::to_string(y) + "|" + text);
+    transcript::textAt(x, y, text, false);
 }
 }  // namespace
 
@@ -25,7 +25,7 @@ MenuCover::MenuCover()
       y_(screen().y()),
       fillColour_(screen().fillColour()),
       fillStyle_(screen().fillStyle()) {
-    transcript::note("S|");
+    transcript::screenAside();
 }
 
 MenuCover::~MenuCover() {
@@ -33,7 +33,7 @@ MenuCover::~MenuCover() {
     screen().setColour(colour_);
     screen().setFill(fillStyle_, fillColour_);
     screen().moveTo(x_, y_);
-    transcript::note("B|");
+    transcript::screenBack();
 }
 
 void drawMenuPage(const std::string& title, const std::vector<MenuLine>& lines) {

@@ -30,7 +30,7 @@ void showPicture(std::string_view prefix, std::string_view name, int x, int y) {
     // expanded data; what lies beyond the rows is never read.
     std::size_t size = platform::Surface::imageSize(0, 0, width - 1, height - 1);
     block.resize(std::max(size, block.size()), 0);
-    transcript::line("P|" + std::string(name) + "|" + std::to_string(x) + "," + std::to_string(y));
+    transcript::picture(name, x, y, width, height);
     platform::screen().putImage(x, y, block.data(), size);
     // A picture over the message area (a title, a closing picture) hides it.
     if (y + height > MessageAreaTop) messageAreaShown = false;

@@ -29,11 +29,11 @@ void startGraphics() {
     clearScreen();
 }
 
-void runRoom() {
+void playCurrentRoom() {
     // A room come back to at its prompt keeps the screen as it was.
     if (!resumeAtPrompt) {
         fillSolid(0, platform::screen().maxY() - 45, platform::screen().maxX(), platform::screen().maxY(), Black);
-        transcript::line("@ROOM " + std::to_string(currentRoom));
+        transcript::room(currentRoom);
     }
     RoomRoutine routine = roomRoutine(currentRoom);
     if (!routine)
@@ -67,7 +67,7 @@ void beginGame(bool titles) {
             showPicture("c0160", 75, 2);
             waitKey();
         }
-        currentRoom = LivingRoom;
+        currentRoom = FirstRoom;
     }
 }
 
@@ -76,7 +76,7 @@ void beginGame(bool titles) {
 void playRooms() {
     while (!gameOver) {
         try {
-            runRoom();
+            playCurrentRoom();
         } catch (const saves::BackToPrompt&) {
             saves::restorePending();
         } catch (const saves::QuitGame&) {

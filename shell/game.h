@@ -1,4 +1,4 @@
-// Start-up, the main loop and the small helpers that every room uses.
+// Start-up and the main loop: room after room until the game ends.
 #pragma once
 #include "core/game_exit.h"
 #include "core/keys.h"
@@ -6,7 +6,9 @@
 struct Snapshot;
 
 void startGraphics();
-void runRoom();
+// The room the player stands in, from its entry (or its prompt, when one
+// comes back) until the player leaves it or the game ends.
+void playCurrentRoom();
 
 struct GameStart {
     bool skipTitles = false;           // a start state: straight to its room

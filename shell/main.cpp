@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "parser/globals.h"
+#include "parser/dos_prompt.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
 #include "platform/keyfile.h"
@@ -23,6 +23,7 @@
 #include "shell/saves.h"
 #include "core/state.h"
 #include "core/transcript.h"
+#include "world/everywhere.h"
 
 
 namespace {
@@ -65,7 +66,7 @@ Snapshot loadFromCommandLine(const std::string& what) {
         const int status = why->kind == SaveRefusal::Missing || why->kind == SaveRefusal::Unreadable ? 2 : 100;
         throw GameExit{status, "error " + std::to_string(status), "borivel: save '" + what + "': " + why->detail};
     }
-    transcript::line("M|loaded " + what);
+    transcript::menu("loaded " + what);
     return snapshot;
 }
 
@@ -145,7 +146,7 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
 
     if (!options.startState.empty()) {
         // A start state that names no room starts where the game does.
-        currentRoom = LivingRoom;
+        currentRoom = FirstRoom;
         std::string error = loadGameStateJson(startStateText);
         if (!error.empty()) throw GameExit{64, "error 64", "borivel: start state '" + options.startState + "': " + error};
     }

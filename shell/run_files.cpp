@@ -190,7 +190,7 @@ void writeExitFiles(const Options& options, bool transcriptTried, const std::str
     try {
         if (!transcriptTried && !options.transcript.empty() && !transcript::open(options.transcript))
             failed("borivel: cannot write the transcript '" + options.transcript + "': " + std::strerror(errno));
-        transcript::line("END|" + reason + "|" + std::to_string(delayMs));
+        transcript::end(reason, delayMs);
         if (!transcript::close()) failed("borivel: cannot write the transcript '" + options.transcript + "'");
     } catch (const GameExit& e) {
         failed(e.message);

@@ -153,7 +153,7 @@ std::string setAside(const std::string& path, std::string& aside) {
     return "too many saves set aside already";
 }
 
-void refused(const SaveRefusal& why) { transcript::line("M|refused " + why.reply); }
+void refused(const SaveRefusal& why) { transcript::menu("refused " + why.reply); }
 
 // At each prompt, before the line is read: an undo point, and the
 // automatic slot.
@@ -222,7 +222,7 @@ void drawMainPage() {
 enum class Outcome { Back, Restore, NewGame, Quit };
 
 void gameMenu(MenuFrom /*from*/) {
-    transcript::line("M|menu");
+    transcript::menu("menu");
     Outcome outcome = Outcome::Back;
     std::string reply;
     {
@@ -241,7 +241,7 @@ void gameMenu(MenuFrom /*from*/) {
                     refused(*why);
                     reply = why->reply;
                 } else {
-                    transcript::line("M|saved " + std::to_string(slot));
+                    transcript::menu("saved " + std::to_string(slot));
                 }
                 break;
             }
@@ -255,7 +255,7 @@ void gameMenu(MenuFrom /*from*/) {
                     reply = why->reply;
                     break;
                 }
-                transcript::line("M|loaded " + std::to_string(slot));
+                transcript::menu("loaded " + std::to_string(slot));
                 history.clear();
                 pending = std::move(loaded);
                 outcome = Outcome::Restore;
@@ -264,18 +264,18 @@ void gameMenu(MenuFrom /*from*/) {
             case 'A':
                 open = false;
                 if ((pending = takeUndoTarget())) {
-                    transcript::line("M|undone");
+                    transcript::menu("undone");
                     outcome = Outcome::Restore;
                 } else {
                     reply = "RIEN A ANNULER...";
-                    transcript::line("M|refused " + reply);
+                    transcript::menu("refused " + reply);
                 }
                 break;
             case 'N':
                 drawMenuPage("NOUVELLE PARTIE ?", {{"O  OUI, TOUT RECOMMENCER", White},
                                                    {"AUTRE TOUCHE  NON", LightMagenta}});
                 if (readKeyUpper() == 'O') {
-                    transcript::line("M|new");
+                    transcript::menu("new");
                     outcome = Outcome::NewGame;
                     open = false;
                 }
@@ -410,7 +410,7 @@ bool offerResume() {
                       << moved << "\n";
         return false;
     }
-    transcript::line("M|resume?");
+    transcript::menu("resume?");
     clearScreen();
     std::string place = slotLine(0).substr(7);
     drawQuestionScreen({"UNE PARTIE EST EN COURS :", place, "", "LA REPRENDRE ? (O/N)"});
@@ -418,7 +418,7 @@ bool offerResume() {
         clearScreen();
         return false;
     }
-    transcript::line("M|resumed");
+    transcript::menu("resumed");
     restore(s);
     return true;
 }

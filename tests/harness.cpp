@@ -171,11 +171,14 @@ int PlayResult::countInPlay(std::string_view line) const {
     return n;
 }
 
-bool PlayResult::inOrder(const std::vector<std::string>& expected) const {
+::testing::AssertionResult PlayResult::inOrder(const std::vector<std::string>& expected) const {
     std::size_t at = 0;
     for (const std::string& l : lines)
         if (at < expected.size() && l == expected[at]) ++at;
-    return at == expected.size();
+    if (at == expected.size()) return ::testing::AssertionSuccess();
+    auto missing = ::testing::AssertionFailure() << "no line \"" << expected[at] << "\"";
+    if (at > 0) missing << " after \"" << expected[at - 1] << "\"";
+    return missing;
 }
 
 std::string PlayResult::firstWith(std::string_view prefix) const {
@@ -221,3 +224,38 @@ int pixelsNotOf(const std::string& png, int colour, int x1, int y1, int x2, int 
         for (int x = x1; x <= x2; ++x) n += image.pixels[y * image.width + x] != colour;
     return n;
 }
+
+platform::GameEvent eventOf(std::string_view line) {
+    using K = platform::GameEvent::Kind;
+    auto numbers = [](std::string_view text, std::initializer_list<int*> out) {
+        for (int* n : out) {
+            std::size_t end = text.find_first_of(",|");
+            *n = std::stoi(std::string(text.substr(0, end)));
+            text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        }
+        return text;
+    };
+    platform::GameEvent e{.kind = K::Message};
+    const std::string_view rest = line.size() >= 2 ? line.substr(2) : std::string_view();
+    if (line.starts_with("@ROOM ")) return {.kind = K::Room, .number = std::stoi(std::string(line.substr(6)))};
+    if (line.starts_with(">")) return {.kind = K::Typed, .text = line.substr(1)};
+    if (line.starts_with("C>")) return {.kind = K::ConsoleTyped, .text = rest};
+    switch (line.empty() ? ' ' : line[0]) {
+    case '1': case '2': return {.kind = K::Message, .text = rest, .number = line[0] - '0'};
+    case 'T': e.kind = K::Text; e.text = numbers(rest, {&e.x, &e.y}); return e;
+    case 'P':
+        e.kind = K::Picture;
+        e.text = rest.substr(0, rest.find('|'));
+        numbers(rest.substr(e.text.size() + 1), {&e.x, &e.y});
+        return e;
+    case 'F': e.kind = K::Bar; e.kept = false; numbers(rest, {&e.x, &e.y, &e.x2, &e.y2}); return e;
+    case 'X': return {.kind = K::Exits, .text = rest, .kept = false};
+    case 'K': return {.kind = K::KeyWait, .text = rest, .kept = false};
+    case 'S': return {.kind = K::ScreenAside, .kept = false};
+    case 'B': return {.kind = K::ScreenBack, .kept = false};
+    case 'M': return {.kind = K::Menu, .text = rest};
+    case 'C': return {.kind = K::Console, .text = rest};
+    default: ADD_FAILURE() << "no event for the line " << line; return e;
+    }
+}
+

@@ -7,6 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/game_exit.h"
+#include "platform/game_event.h"
+
 struct PlayOptions {
     std::string startState;        // JSON text for --start-state; empty: start at the title screens
     std::optional<unsigned> seed = 1;
@@ -31,8 +36,9 @@ struct PlayResult {
     // The same from the first room on: not the objects that a start state
     // puts on the panel.
     int countInPlay(std::string_view line) const;
-    // True when the lines appear in this order (others may come between).
-    bool inOrder(const std::vector<std::string>& expected) const;
+    // Whether the lines appear in this order (others may come between); a
+    // failure names the first expected line that did not come.
+    ::testing::AssertionResult inOrder(const std::vector<std::string>& expected) const;
     // The first line starting with prefix, or empty.
     std::string firstWith(std::string_view prefix) const;
     // Values of the state file.
@@ -77,3 +83,7 @@ inline std::string enters(int n) { return std::string(n, '\n'); }
 // Pixels of a screenshot's rectangle that are not of the given colour, or
 // -1 when the screenshot cannot be read.
 int pixelsNotOf(const std::string& png, int colour, int x1, int y1, int x2, int y2);
+
+// The event of a transcript line, for the tables of the front ends' tests
+// (the text it names stays in the line).
+platform::GameEvent eventOf(std::string_view line);

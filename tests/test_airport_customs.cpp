@@ -136,7 +136,7 @@ TEST(AirportCustoms, SearchRoomLetsSevenObjectsThrough) {
     };
     for (const Case& c : cases) {
         PlayResult r = play(searchOpening + searchSermon + c.answers, {.startState = c.state});
-        EXPECT_EQ(r.status, 99) << c.name << "\n" << r.dump();
+        EXPECT_EQ(r.status, KeysRanOut) << c.name << "\n" << r.dump();
         EXPECT_TRUE(r.inOrder(c.expected)) << c.name << "\n" << r.dump();
         for (const std::string& line : c.absent) EXPECT_FALSE(r.saw(line)) << c.name << ": " << line;
         EXPECT_EQ(r.number("currentRoom"), c.room) << c.name;

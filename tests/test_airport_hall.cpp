@@ -43,7 +43,7 @@ TEST(AirportHall, CorpseKeepsThePlayerInTheHallUntilThePoliceCome) {
         "OUVRIR VALISE\n"
         "S\n",
         {.startState = R"({"currentRoom": 0})"});
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({
         "@ROOM 0", "1|VOUS ETES DANS LE HALL DE L'AEROPORT...",
         "1|ELLE EST OCCUPEE...", "1|IL Y A QUELQU'UN...", "1|VOLEUR !", "1|TELEPHONEZ AU 22 !",
@@ -92,7 +92,7 @@ TEST(AirportHall, TicketIsOrderedThenTypedInTheSameVisit) {
         "KATUMBOLO MBAZAGUNGU\n"
         "AIDE\n",
         {.startState = R"({"currentRoom": 0, "hasMoney": true, "objectCount": 3})"});
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({
         "1|PAYEZ-VOUS UN BEAU VOYAGE", "1|VOUS NE POUVEZ ALLER PAR LA !", "1|VOUS REVEZ TOUT HAUT ?",
         "1|ECRIVEZ LE NOM DU PAYS SUIVI DU", "2|NOM DE LA VILLE...",

@@ -34,7 +34,7 @@ TEST(AirportMachines, PhotoBoothTokenShavesInTheToilets) {
         "METTRE JETON\n",
         {.startState = R"({"currentRoom": 0, "corpseInStand": false, "standClosed": false,
                            "tokenCount": 2, "objectCount": 5})"});
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({
         "@ROOM 14", "1|VOUS ETES DANS LA CABINE PHOTO...", "1|VOUS NE POUVEZ ALLER PAR LA !",
         "1|VOUS N'AVEZ PAS VOS LUNETTES...!", "1|VOUS ALLEZ VOUS USER LE DOIGT...", "1|FAITES-LES D'ABORD...",
@@ -73,7 +73,7 @@ TEST(AirportMachines, TelephoneSolvingSequenceMakesTheAppointment) {
         "METTRE TELEPHONE\n"
         "QUITTER CABINE\n",
         {.startState = R"({"currentRoom": 8, "tokenCount": 2, "objectCount": 2})"});
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({
         "@ROOM 8", "P|c3400|75,2", "P|p3420|86,38", "1|VOUS ETES DANS LA CABINE TELEPHONIQUE...",
         "1|NE LE LECHEZ PAS... ", "P|c3400|75,2", "P|p3430|124,25",

@@ -148,6 +148,10 @@ std::string objectOf(const ItemIcon& i) {
     case Pendulum: return "balancier";
     case Suitcase: return "valise";
     case AcidPhial: return "acide";
+    case BluePhial: return "fiole_bleue";
+    case RedPhial: return "fiole_rouge";
+    case GreenPhial: return "fiole_verte";
+    case BlackPhial: return "fiole_noire";
     case Rope: return "corde";
     default: return lower(i.picture);
     }
@@ -162,15 +166,6 @@ const std::vector<Carried>& carriedObjects() {
             // The scratched pendulum is drawn over the black one, at its place.
             if (i.item == Pendulum) all.push_back({"balancier", "i1503", i.x, i.y, all.back().erased});
         }
-        // The phials of the hut have a table of their own: each is wiped
-        // from the panel when it breaks.
-        const std::vector<Carried> phials = {
-            {"fiole_bleue", "i5201", 28, 3, {{28, 3, 38, 18}}},
-            {"fiole_rouge", "i5202", 40, 3, {{40, 3, 50, 18}}},
-            {"fiole_verte", "i5203", 28, 20, {{28, 20, 38, 32}}},
-            {"fiole_noire", "i5204", 40, 20, {{40, 20, 50, 32}}},
-        };
-        all.insert(all.end(), phials.begin(), phials.end());
         return all;
     }();
     return objects;

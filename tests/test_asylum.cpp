@@ -57,7 +57,7 @@ TEST(AsylumGate, TheSecondRingLetsInAndTheSleepingGuardLetsOut) {
     PlayResult r = playFrom(R"({"currentRoom": 31, "asylumAppointment": true})",
                             typedLines({"SONNER", "SONNER", "", "SONNER", "S", "QUITTER ASILE", "SORTIR", "VOIR GARDIEN", "CHANTER BERCEUSE",
                              "CHANTER COMPTINE", "OUVRIR PORTE", "", "SONNER", "SONNER"}));
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 31", "1|DRING...", "1|LE GARDIEN VOUS OUVRE LA PORTE...", "@ROOM 61",
                            "P|c1800|75,2", "1|VOUS ETES DANS LE PARC DE L'ASILE...", "1|IL N'Y A PAS DE SONNETTE...",
                            "@ROOM 22", "P|c3100|75,2", "1|VOUS ETES DEVANT LA SORTIE...",
@@ -78,7 +78,7 @@ TEST(AsylumCellar, TheCandleLightsTheAbyssAndBlowingItOutLeadsBack) {
                              "ETEINDRE BOUGIE", "COUCHER", "AIDE", "APPELER", "ECARTER MANETTE", "ALLUMER BOUGIE",
                              "RECULER", "CREUSER", "AIDE", "ETEINDRE BOUGIE", "ETEINDRE BOUGIE", "RECULER"}),
                             true);
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 31", "1|QUEL DROLE DE COMPORTEMENT !", "1|LE GRILLAGE EST ENLEVE...",
                            "1|IL EST RETIRE...", "1|FIAT LUX...", "1|NON, PAS TOUT DE SUITE...", "1|PFFFF...",
                            "@ROOM 53", "1|MON DIEU QU'IL FAIT NOIR...", "1|ON Y VOIT GOUTTE...",
@@ -121,7 +121,7 @@ TEST(AsylumCellar, EveryWayOnEndsTheGame) {
 
 TEST(AsylumCellar, WithoutTheMatchesTheDarkStays) {
     PlayResult r = playFrom(R"({"currentRoom": 53, "hasCandle": true})", typedLines({"ALLUMER BOUGIE", "TOUCHER", "CREUSER"}));
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({"1|IMPOSSIBLE...", "1|C'EST FROID, HUMIDE ET CA BOUGE...",
                            "1|LA TERRE EST DURE COMME DU GRANIT..."}))
         << r.dump();
@@ -135,7 +135,7 @@ TEST(AsylumGrounds, TheWateredPlantShowsTheTelegramTree) {
                              "PRENDRE ARROSOIR", "ARROSER PLANTE", "REMPLIR ARROSOIR", "O", "O", "REMPLIR ARROSOIR",
                              "REMPLIR ARROSOIR", "E", "E", "ARROSER PLANTE", "ARROSER PLANTE", "VOIR TELEGRAMME",
                              "LIRE TELEGRAMME", "O", "E", "VOIR TELEGRAMME", "LIRE TELEGRAMME"}));
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 50", "P|c1900|75,2", "P|p1910|170,83", "1|VOUS ETES DANS LA SERRE DE L'ASILE...",
                            "1|VOUS VOUS PRENEZ POUR UN NUAGE... ?", "1|VOUS N'ETES PAS A LA POSTE...",
                            "1|QUEL TELEGRAMME ?", "P|P1920|171,83", "P|i1901|23,95", "1|IL EST A VOUS...",
@@ -168,7 +168,7 @@ TEST(AsylumGrounds, TheCowGivesMilkOnlyToAnEmptyBottleAndTheFunnel) {
                                     "objectCount": 1})",
                                 typedLines({"PRENDRE BOUTEILLE", "S", "QUITTER ASILE", "O", "AIDE", "TRAIRE VACHE",
                                  "BOIRE ALCOOL"}));
-    EXPECT_EQ(drunk.status, 99) << drunk.dump();
+    EXPECT_EQ(drunk.status, KeysRanOut) << drunk.dump();
     EXPECT_TRUE(drunk.inOrder({"@ROOM 30", "P|i2306|3,72", "1|JEF, UN PETIT VERRE...", "@ROOM 43", "@ROOM 61",
                                "@ROOM 45", "P|c2000|75,2", "1|UN BEAU RUMINANT VOUS REGARDE...",
                                "1|C'EST-Y L'HEURE, VINDIEU !", "1|CA LA SOULAGE MAIS LE LAIT",
@@ -218,7 +218,7 @@ TEST(AsylumInside, StairsMadmanWardrobeAndChest) {
          "PRENDRE BOUTEILLE", "VOIR COFFRE", "PRENDRE PIPE", "PRENDRE PIPE", "VOIR COFFRE",
          // out and back in
          "S", "MONTER ESCALIER"}));
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 43", "P|c2100|75,2", "1|VOUS ETES DANS UN HALL...", "1|ENTREZ !", "@ROOM 1",
                            "P|c2200|75,2", "1|VOUS ETES CHEZ A. GLAUZ...", "1|SA CHAMBRE EST AU PREMIER...",
                            "1|IL VOUS BROIE LES DOIGTS. CHARMANT.",
@@ -305,7 +305,7 @@ TEST(AsylumRoof, TheRopeLeadsUpAndTheDoorShutsForGood) {
                              "PRENDRE PLAN", "PRENDRE CARTE", "VOIR CHEMINEE", "PRENDRE PLAN", "PRENDRE PLAN",
                              "FOUILLER CHEMINEE", "PRENDRE CARTE", "VOIR CHEMINEE", "AIDE", "DESCENDRE", "S",
                              "OUVRIR PORTE", "SAUTER"}));
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 56", "P|c2400|75,2", "1|VOUS PRENEZ LE FRAIS SUR LE BALCON...",
                            "1|JE NE VOIS PAS DE CORDE...", "P|p2410|107,3", "1|LA CORDE SEMBLE BIEN ACCROCHEE...",
                            "1|JE N'AI PAS DE CORDE...", "1|ELLE EST OUVERTE...", "@ROOM 30", "@ROOM 56",
@@ -358,7 +358,7 @@ TEST(AsylumKnockOuts, EachBlunderHasItsTwoLines) {
     };
     for (const Case& c : cases) {
         PlayResult r = playFrom(c.state, typedLines({c.command}));
-        EXPECT_EQ(r.status, 99) << c.command << "\n" << r.dump();
+        EXPECT_EQ(r.status, KeysRanOut) << c.command << "\n" << r.dump();
         EXPECT_EQ(lastRoom(r), "@ROOM 48") << c.command << "\n" << r.dump();
         EXPECT_EQ(stateText(r, "endLine1"), c.line1) << c.command;
         EXPECT_EQ(stateText(r, "endLine2"), c.line2) << c.command;

@@ -106,7 +106,7 @@ TEST(KeyWaitMarker, ARunThatEndsDuringTheWaitLeavesTheScreenAsThePlayerSawIt) {
                              "passportAccepted": true, "ticketAccepted": true, "objectCount": 2})";
     options.screenshot = true;
     PlayResult r = play("ALLER ARCHE\n", options);
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     platform::IndexedImage shot;
     ASSERT_EQ(platform::readPng(r.screenshotPath, shot), "");
     EXPECT_GT(whiteIn(shot.pixels, 300, 154, 319, 163), 0);

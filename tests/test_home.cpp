@@ -41,7 +41,7 @@ EST
 ETEINDRE DECK
 E
 )");
-    EXPECT_EQ(run.status, 99) << run.dump();
+    EXPECT_EQ(run.status, KeysRanOut) << run.dump();
     EXPECT_TRUE(run.inOrder({
         "@ROOM 44", "1|QUEL NID DOUILLET !",
         ">VOIR COUPE", "1|ELLE EST POUSSIEREUSE...",
@@ -107,7 +107,7 @@ ENLEVER CASSETTE
 ENLEVER CASSETTE
 DEMARRER DECK
 )");
-    EXPECT_EQ(run.status, 99) << run.dump();
+    EXPECT_EQ(run.status, KeysRanOut) << run.dump();
     EXPECT_TRUE(run.inOrder({
         ">DEMARRER DECK", "1|IL N'Y A PAS DE CASSETTE...",
         ">TOURNER CASSETTE", "1|???",
@@ -172,7 +172,7 @@ QUITTER
 ETEINDRE BOUGIE
 PARTIR
 )");
-    EXPECT_EQ(run.status, 99) << run.dump();
+    EXPECT_EQ(run.status, KeysRanOut) << run.dump();
     EXPECT_TRUE(run.inOrder({
         "@ROOM 54", "P|c0800|75,2", "P|p0830|270,97", "1|VOUS ETES DANS LE VESTIBULE...",
         ">AIDE", "1|FOUILLEZ PARTOUT...",
@@ -244,7 +244,7 @@ PRENDRE ANNEXE
 LIRE LETTRE
 RANGER LETTRE
 )");
-    EXPECT_EQ(run.status, 99) << run.dump();
+    EXPECT_EQ(run.status, KeysRanOut) << run.dump();
     EXPECT_TRUE(run.inOrder({
         ">PRENDRE ENVELOPPE", "1|JE NE VOIS PAS D'ENVELOPPE...",
         ">FERMER BOITE", "1|ELLE EST FERMEE...",
@@ -306,7 +306,7 @@ RANGER ANNEXE
 LIRE ANNEXE
 LIRE LETTRE
 )");
-    EXPECT_EQ(inside.status, 99) << inside.dump();
+    EXPECT_EQ(inside.status, KeysRanOut) << inside.dump();
     EXPECT_TRUE(inside.inOrder({
         ">PRENDRE BOUGIE", "P|i1201|18,130", "1|NE LA GASPILLEZ PAS...",
         ">PRENDRE BOUGIE", "1|ON VOUS A COUPE L'ELECTRICITE ?",
@@ -372,7 +372,7 @@ N
 )";
     // One token already carried: the drawer's two make one more.
     PlayResult run = playFrom(R"({"currentRoom":18,"tokenCount":1,"objectCount":1})", keys);
-    EXPECT_EQ(run.status, 99) << run.dump();
+    EXPECT_EQ(run.status, KeysRanOut) << run.dump();
     EXPECT_TRUE(run.inOrder({
         "1|DECRIVEZ MIEUX LE LIVRE A PRENDRE...", "1|SOYEZ PLUS PRECIS...", "1|J'EN VEUX UN AUTRE...",
         "1|PENSEZ A VOTRE BUT...", "1|JE MANQUE DE DETAILS...", "1|LE CHOIX SE RESTREINT...",

@@ -64,7 +64,7 @@ TEST(Forest, WithTheLanguageTheGorillaSpeaksOfHisCagedFriendsUnlessTheMonkeySits
     };
     for (const Case& c : cases) {
         PlayResult r = playFrom(c.state, "PARLER SINGE\nTUER SINGE\n");
-        EXPECT_EQ(r.status, 99) << r.dump();
+        EXPECT_EQ(r.status, KeysRanOut) << r.dump();
         EXPECT_TRUE(r.saw("P|p4710|101,58")) << r.dump();
         EXPECT_EQ(r.count("1|IL EST FACHE CAR SES AMIS SONT EN CAGE"), c.clue ? 2 : 0) << r.dump();
         EXPECT_FALSE(r.saw("@ROOM 10")) << r.dump();
@@ -84,7 +84,7 @@ TEST(RiverBanks, RunningCrossesEitherWayAndTheBanksLeadOn) {
                             "COURIR RIVIERE\n"
                             "\n"
                             "S\n");
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({
         "@ROOM 25", "1|VOUS ETES ATTENDU AVEC IMPATIENCE...",
         ">COURIR", "1|A PART UNE PEU DE PEAU DES FESSES ", "2|VOUS ETES ENTIER...",
@@ -139,7 +139,7 @@ TEST(Hut, TheUsefulSequenceAndTheHutsSecondLife) {
                             "BOIRE ROUGE\n"
                             "QUITTER CASE\n"
                             "\n");
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({
         "1|C'EST TAMANGO, LE DIEU DES BAKILIS...",
         "1|DEVANT CETTE MARQUE DE RESPECT", "2|ON VOUS INDIQUE LA CASE DE MUSONDA...",
@@ -240,7 +240,7 @@ TEST(Hut, LeavingEmptyHandedKeepsThePhialsAndTheRedOneIsDeadly) {
     PlayResult left = playFrom(R"({"currentRoom":49})",
                                "SENTIR ROUGE\nBOIRE VERT\nVOIR NOIRE\nQUITTER CASE\n\nSALUER TAMANGO\n\n"
                                "BOIRE VERT\nCASSER VERT\nCASSER TROISIEME\n");
-    EXPECT_EQ(left.status, 99) << left.dump();
+    EXPECT_EQ(left.status, KeysRanOut) << left.dump();
     EXPECT_TRUE(left.inOrder({
         "1|AIE ! VOTRE PAUVRE FOIE...", "1|VOUS PARTEZ LES MAINS VIDES...", "@ROOM 57", "@ROOM 49",
         "1|VOUS ETES DANS LA CASE DE MUSONDA", "1|LE FOIE N'Y RESISTERAIT PAS DEUX FOIS...",
@@ -252,7 +252,7 @@ TEST(Hut, LeavingEmptyHandedKeepsThePhialsAndTheRedOneIsDeadly) {
     // language stays, and leaving without the opaque phial's secret is a
     // chance lost for good, which the player is told at once.
     PlayResult drunk = playFrom(R"({"currentRoom":49})", "BOIRE BLEU\nQUITTER CASE\n\n\nSALUER TAMANGO\n\n");
-    EXPECT_EQ(drunk.status, 99) << drunk.dump();
+    EXPECT_EQ(drunk.status, KeysRanOut) << drunk.dump();
     EXPECT_TRUE(drunk.inOrder({">BOIRE BLEU", "1|CE PHILTRE VOUS PERMET DE CONNAITRE...", ">QUITTER CASE",
                                "1|LES PHILTRES NE SONT MAGIQUES", "2|QUE DANS LA CASE...",
                                "1|UN PRESSENTIMENT VOUS SAISIT : VOUS", "2|AVEZ LAISSE PASSER VOTRE CHANCE...",
@@ -271,14 +271,14 @@ TEST(Hut, LeavingEmptyHandedKeepsThePhialsAndTheRedOneIsDeadly) {
 
     // Smashed on the floor, the red philtre can no longer be drunk.
     PlayResult smashed = playFrom(R"({"currentRoom":49})", "CASSER ROUGE\nBOIRE DEUXIEME\n");
-    EXPECT_EQ(smashed.status, 99) << smashed.dump();
+    EXPECT_EQ(smashed.status, KeysRanOut) << smashed.dump();
     EXPECT_TRUE(smashed.inOrder({">BOIRE DEUXIEME", "1|TROP TARD..."})) << smashed.dump();
 }
 
 TEST(Hills, TheRockTipsOnlyWithTheFreedMonkey) {
     PlayResult alone = playFrom(R"({"currentRoom":42})",
                                 "VOIR SINGE\nENLEVER ROCHER\nENTRER GALERIE\nVOIR ROCHER\nE\nSENTIR ODEUR\nO\n");
-    EXPECT_EQ(alone.status, 99) << alone.dump();
+    EXPECT_EQ(alone.status, KeysRanOut) << alone.dump();
     EXPECT_TRUE(alone.inOrder({
         "1|ILS N'AIMENT PAS CEUX QUI LAISSENT", "1|C'EST TROP LOURD POUR VOUS SEUL...",
         "1|JE NE VOIS PAS DE GALERIE...", "1|UN ROCHER RESSEMBLE A UNE TETE DE MORT...",
@@ -291,7 +291,7 @@ TEST(Hills, TheRockTipsOnlyWithTheFreedMonkey) {
     PlayResult helped = playFrom(R"({"currentRoom":42,"monkeyOnRock":true})",
                                  "VOIR SINGE\nPARLER SINGE\nPRESSER ROCHER\nVOIR SINGE\nENLEVER ROCHER\n"
                                  "VOIR ROCHER\nS\nN\nSUIVRE GALERIE\n");
-    EXPECT_EQ(helped.status, 99) << helped.dump();
+    EXPECT_EQ(helped.status, KeysRanOut) << helped.dump();
     EXPECT_TRUE(helped.inOrder({
         "P|c5300|75,2", "P|p5310|140,13",
         "1|LE SINGE QUE VOUS AVEZ LIBERE AU LAC", "2|EST ASSIS SUR UN ROCHER BIZARRE...",

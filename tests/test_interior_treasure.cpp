@@ -32,7 +32,7 @@ TEST(TreasureHall, TheWinningSequence) {
         "VIDER BOUTEILLE\nVIDER ACIDE\nVIDER FIOLE\nVOIR COFFRE\nDEMARRER DECK\n"
         "OUVRIR COFFRE\n\n\n\nVOIR COFFRE\nPRENDRE CASSETTE\nPRENDRE DECK\nECOUTER CASSETTE\nVOIR COFFRE\n"
         "RECULER\nCOURIR\nS\n");
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({
         "@ROOM 27", "P|c6200|75,2", "P|p6210|76,40", "1|VOUS ETES DANS UNE VASTE SALLE...",
         "1|D'ICI, ON NE VOIT PAS GRAND CHOSE...",
@@ -73,7 +73,7 @@ TEST(TreasureHall, JumpingBackWithTheAcidBreaksThePhialForGood) {
     PlayResult r = inTheHall(
         "RECULER\nSAUTER\nPRENDRE FIOLE\nRECULER\nSAUTER\n\n"
         "VIDER FIOLE\nRECULER\nSAUTER FLEUVE\nVIDER ACIDE\nOUVRIR COFFRE\nVOIR FIOLE\n");
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({
         "1|GRACE A UN BOND SPECTACULAIRE, VOUS ", "2|FRANCHISSEZ LE FLEUVE DE LAVE...",
         "1|MAIS LA FIOLE SE BRISE...",

@@ -39,7 +39,7 @@ TEST(Airfield, FlightHomeWaitsOnceForEachThingItShows) {
 
         // One key fewer and the plane never leaves.
         PlayResult short_ = play("PRENDRE AVION\n" + enters(c.waits - 1), in(5, state));
-        EXPECT_EQ(short_.status, 99);
+        EXPECT_EQ(short_.status, KeysRanOut);
         EXPECT_FALSE(short_.saw("@ROOM 0")) << short_.dump();
     }
 }
@@ -49,7 +49,7 @@ TEST(Mbaza, WalkThroughTownBushAndQuarter) {
         "AIDE\nN\nAIDE\nENTRER MAISON\nDONNER ARGENT\nE\nS\nAIDE\nFOUILLER PLANTE\nMANGER SERPENT\n"
         "AVALER\nCASSER SCORPION\nO\nO\nAIDE\nSONNER PORTE\nVOIR FENETRE\nFRAPPER PORTE\nE\nN\nS\nS\n",
         in(5));
-    EXPECT_EQ(r.status, 99);
+    EXPECT_EQ(r.status, KeysRanOut);
     EXPECT_TRUE(r.inOrder({
         "1|L'AVENTURE COMMENCE...", "@ROOM 11", "P|c3900|75,2", "1|VOUS ETES A MBAZA...",
         "1|ICI IL FAUT SURVIVRE...", ">ENTRER MAISON", "1|CE NE SONT QUE DES FACADES EN", ">DONNER ARGENT",
@@ -79,7 +79,7 @@ TEST(UncleHouse, TheTalismanEarnsTheLetterReadAndGivenBack) {
         "SALUER ISIDORE\nSORTIR\nDEMANDER LETTRE\nLIRE LETTRE\nAIDE\nVOIR LETTRE\nPLIER LETTRE\nRENDRE LETTRE\n"
         "QUITTER MAISON\n",
         in(33, R"("hasTalisman": true, "hasGlasses": true)"));
-    EXPECT_EQ(r.status, 99);
+    EXPECT_EQ(r.status, KeysRanOut);
     EXPECT_TRUE(r.inOrder({
         "@ROOM 59", "P|c4200|75,2", "1|VOUS ETES DANS LA MAISON D'BORIVEL...", ">LIRE LETTRE", "1|QUELLE LETTRE ?",
         ">PRENDRE LETTRE", "1|LE FACTEUR N'EST PAS ENCORE PASSE...", ">SALUER ISIDORE", "1|IL N'EST PAS LA...",

@@ -40,7 +40,7 @@ TEST(Port, TheWayOutInEveryOrder) {
         std::string k = "N\nMONTER BATEAU\n" + steps[order[0]] + "\nN\n" + steps[order[1]] + "\n" +
                         steps[order[2]] + "\nN\n";
         PlayResult r = play(k, in(11, R"("hasPermit": true)"));
-        EXPECT_EQ(r.status, 99);
+        EXPECT_EQ(r.status, KeysRanOut);
         EXPECT_TRUE(r.inOrder({"@ROOM 34", "P|c4300|75,2", "P|p4310|103,67", "P|p4350|284,123",
                                "1|VOUS ETES AU PORT DE MBAZA...", ">MONTER BATEAU", "1|IL EST A VOUS...", ">N",
                                "1|VOUS NE POUVEZ ALLER PAR LA !"}))
@@ -79,7 +79,7 @@ TEST(Port, EngineAndMooringOnBoard) {
         "MONTER BATEAU\nMONTER BATEAU\nS\nREPARER BATEAU\nDEMARRER MOTEUR\nARRETER MOTEUR\nDEMARRER BATEAU\n"
         "DEFAIRE AMARRE\nLARGUER AMARRES\nATTACHER BATEAU\nN\nQUITTER BATEAU\nS\nN\n",
         in(34, R"("hasPermit": true)"));
-    EXPECT_EQ(r.status, 99);
+    EXPECT_EQ(r.status, KeysRanOut);
     EXPECT_TRUE(r.inOrder({
         "1|IL EST A VOUS...", ">MONTER BATEAU", "1|VOUS ETES DEJA A BORD ! ARRETEZ L'ALCOOL...", ">S",
         "1|VOUS NE POUVEZ ALLER PAR LA !", ">REPARER BATEAU", "1|IL EST AMARRE...", ">DEMARRER MOTEUR",
@@ -160,7 +160,7 @@ TEST(River, AnEmptyTankCoughsThreeTimesThenTheFallsDrownYou) {
 TEST(River, WestToTheFallsAndBackUpstreamToAnEmptyBarrel) {
     PlayResult r = play("O\nMONTER COURANT\nO\nFONCER\nS\nFAIRE PLEIN\nN\n",
                         in(13, std::string(UnderWay) + R"(, "boatFuelled": true, "fuelBarrelUsed": true)"));
-    EXPECT_EQ(r.status, 99);
+    EXPECT_EQ(r.status, KeysRanOut);
     EXPECT_EQ(after(r, ">O"), "@ROOM 36");
     EXPECT_TRUE(r.inOrder({"@ROOM 36", ">MONTER COURANT", "@ROOM 13", ">O", "@ROOM 36", ">FONCER", "@ROOM 13", ">S",
                            "@ROOM 34", "P|p4310|103,67", "P|p4330|131,3", "P|p4360|284,123", ">FAIRE PLEIN",
@@ -193,13 +193,13 @@ TEST(Falls, EveryWayToDrown) {
         expected.insert(expected.end(), c.lines.begin(), c.lines.end());
         for (const char* l : {"@ROOM 10", "1|GLOU...GLOU...", "2|GLOU...GLOU...GLOU..."}) expected.push_back(l);
         EXPECT_TRUE(r.inOrder(expected)) << c.command << r.dump();
-        EXPECT_EQ(play(std::string(c.command) + "\n" + enters(c.waits + 1), in(36, c.state)).status, 99) << c.command;
+        EXPECT_EQ(play(std::string(c.command) + "\n" + enters(c.waits + 1), in(36, c.state)).status, KeysRanOut) << c.command;
     }
 }
 
 TEST(Falls, FuelWithoutTheEngineLeavesYouWaiting) {
     PlayResult r = play("AIDE\nDEMARRER MOTEUR\nACCELERER\nSAUTER RIVE\nS\n", in(36, R"("onBoard": true, "boatFuelled": true)"));
-    EXPECT_EQ(r.status, 99);
+    EXPECT_EQ(r.status, KeysRanOut);
     EXPECT_TRUE(r.inOrder({"1|SAINT-BOLIDAN PRIEZ POUR NOUS...", ">DEMARRER MOTEUR", "1|C'EST LE MOMENT DE FONCER...",
                            ">ACCELERER", "1|EN RAMANT PEUT-ETRE ?", ">SAUTER RIVE", ">S",
                            "1|VOUS NE POUVEZ ALLER PAR LA !"}))

@@ -25,7 +25,7 @@ struct Parsed {
 Parsed parse(const std::string& line, const char* exits = "NSEO") {
     exitLetters = exits;
     typedLine = line;
-    parseCommand();
+    understandTypedLine();
     return {commandText.str(), verbWord.str(), nounWord.str(), verbReply.str(), interjectionReply.str(), currentRoom};
 }
 
@@ -121,7 +121,7 @@ TEST_F(Parser, InsultsSendThePlayerToThePunishmentRoom) {
 TEST_F(Parser, WordsPastTheTableAreDropped) {
     // 40 separators give 41 words: only 27 are kept, and nothing spills.
     EXPECT_EQ(parse(std::string(39, ',') + "N").command, "");
-    EXPECT_EQ(wordCountNow(), 40);
+    EXPECT_EQ(splitIntoWords(std::string(39, ',') + "N").count, 40);
     EXPECT_EQ(parse(std::string(26, ',') + "VOIR").command, "VOIR ");
     EXPECT_EQ(parse(std::string(27, ',') + "VOIR").command, "");
 }

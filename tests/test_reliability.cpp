@@ -80,7 +80,7 @@ bool blank(const Screen& s) {
 }  // namespace
 
 // The game shows the file as its first title picture at (0, 0) on a black
-// screen; with no keys it then stops (status 99) with that screen.
+// screen; with no keys it then stops (KeysRanOut) with that screen.
 TEST(BrokenPictures, EachFileHasItsOutcome) {
     Bytes tooLong = solid(320, 200, 1) + runs((16502 - static_cast<int>(solid(320, 200, 1).size())) / 2, 0, 0);
     Bytes width5 = header(5, 1) + Bytes{1, 0xFF, 1, 0xFF};
@@ -97,19 +97,19 @@ TEST(BrokenPictures, EachFileHasItsOutcome) {
         {"more rows than the data holds", header(320, 200) + runs(100, 80, 0xFF), 100, nullptr},
         {"no header at all", Bytes{3, 0}, 100, nullptr},
         {"0-count runs only", runs(20, 0, 0xFF), 100, nullptr},
-        {"icon of width 1", solid(1, 10, 3), 99,
+        {"icon of width 1", solid(1, 10, 3), KeysRanOut,
          [](const Screen& s) { return at(s, 0, 0) == 3 && at(s, 0, 9) == 3 && at(s, 1, 0) == 0 && at(s, 0, 10) == 0; }},
-        {"width 5: the bits past the width are not drawn", width5, 99,
+        {"width 5: the bits past the width are not drawn", width5, KeysRanOut,
          [](const Screen& s) { return at(s, 4, 0) == 3 && at(s, 5, 0) == 0 && at(s, 7, 0) == 0; }},
-        {"0-count runs among the records", runs(3, 0, 7) + header(2, 2) + runs(2, 0, 9) + Bytes{2, 0xAA}, 99,
+        {"0-count runs among the records", runs(3, 0, 7) + header(2, 2) + runs(2, 0, 9) + Bytes{2, 0xAA}, KeysRanOut,
          [](const Screen& s) { return at(s, 0, 0) == 2 && at(s, 1, 1) == 2 && at(s, 2, 0) == 0; }},
-        {"bytes after the rows", solid(2, 2, 1) + runs(50, 255, 0xFF), 99,
+        {"bytes after the rows", solid(2, 2, 1) + runs(50, 255, 0xFF), KeysRanOut,
          [](const Screen& s) { return at(s, 1, 1) == 1 && at(s, 2, 2) == 0; }},
-        {"320 wide fills the row", solid(320, 2, 3), 99, [](const Screen& s) { return at(s, 319, 1) == 3; }},
-        {"321 wide, too wide for its place", solid(321, 2, 3), 99, blank},
-        {"taller than the screen: cut at the bottom row", solid(4, 300, 2), 99,
+        {"320 wide fills the row", solid(320, 2, 3), KeysRanOut, [](const Screen& s) { return at(s, 319, 1) == 3; }},
+        {"321 wide, too wide for its place", solid(321, 2, 3), KeysRanOut, blank},
+        {"taller than the screen: cut at the bottom row", solid(4, 300, 2), KeysRanOut,
          [](const Screen& s) { return at(s, 3, 199) == 2 && at(s, 4, 199) == 0; }},
-        {"16500 bytes exactly", header(4, 16496) + runs(64, 255, 0x40) + Bytes{176, 0x40}, 99,
+        {"16500 bytes exactly", header(4, 16496) + runs(64, 255, 0x40) + Bytes{176, 0x40}, KeysRanOut,
          [](const Screen& s) { return at(s, 0, 199) == 1 && at(s, 1, 199) == 0; }},
     };
     for (const Case& c : cases) {

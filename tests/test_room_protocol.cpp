@@ -25,7 +25,7 @@ class ListeningMachine : public platform::Machine {
 public:
     ListeningMachine() : Machine(std::make_unique<platform::KeyFileSource>(), false) {}
     std::vector<std::string> events;
-    void gameEvent(std::string_view line) override { events.emplace_back(line); }
+    void gameEvent(const platform::GameEvent& e) override { events.push_back(platform::transcriptLine(e)); }
 };
 
 // What a room's routine said before it first asked for a key.

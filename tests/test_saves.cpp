@@ -93,14 +93,15 @@ PlayResult playAt(const std::string& keys, const std::string& startState, std::v
 // and on through the undone commands and the undos. Both runs stop at that
 // prompt: state file and screen must be the same.
 TEST(Undo, ComesBackToThePromptAsItWas) {
-    for (const char* name : {"balcony.keys", "death.keys", "prison.keys", "fall.keys", "knockout.keys"}) {
+    for (const char* name : {"balcony.keys", "death.keys", "prison.keys", "fall.keys", "knockout.keys", "bell.keys",
+                             "riddle.keys"}) {
         SCOPED_TRACE(name);
         UndoFile file = undoFile(name);
         PlayResult before = playAt(file.kept, file.startState);
         PlayResult after = playAt(file.kept + file.undone, file.startState);
         // Both stop because the keys ran out at a prompt of a game going on.
-        EXPECT_EQ(before.status, 99) << before.dump();
-        EXPECT_EQ(after.status, 99) << after.dump();
+        EXPECT_EQ(before.status, KeysRanOut) << before.dump();
+        EXPECT_EQ(after.status, KeysRanOut) << after.dump();
         EXPECT_TRUE(after.saw("M|undone")) << after.dump();
         EXPECT_FALSE(after.saw("M|refused RIEN A ANNULER...")) << after.dump();
         EXPECT_EQ(before.state, after.state);
@@ -108,6 +109,35 @@ TEST(Undo, ComesBackToThePromptAsItWas) {
         // Nothing of the room's entry runs again when its prompt comes back.
         EXPECT_EQ(after.lines.back().rfind("END|", 0), 0u);
         EXPECT_NE(after.lines[after.lines.size() - 2].rfind("@ROOM", 0), 0u) << after.dump();
+    }
+}
+
+// What a command leaves behind that no picture shows, the bell rung at the
+// asylum gate and the wrong answers of a stay in the padded room, comes
+// back with an undo and with a load.
+TEST(Undo, BringsBackTheBellAndTheRiddlesAnswered) {
+    struct Case {
+        const char* file;
+        const char* next;         // typed after the undo
+        const char* afterUndo;    // the line it must bring
+        const char* beforeSave;   // typed after the file's kept keys, then saved
+        const char* afterLoad;    // what the next command brings after the load
+    } cases[] = {
+        {"bell.keys", "SONNER\n", "1|DRING...", "SONNER\n", "1|LE GARDIEN VOUS OUVRE LA PORTE..."},
+        {"riddle.keys", "PATIENTER\nZZZ\n", "1|LA DOUCHE VA VOUS REMETTRE !", "", "1|LA DOUCHE VA VOUS REMETTRE !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        UndoFile file = undoFile(c.file);
+        PlayResult undone = playAt(file.kept + file.undone + c.next, file.startState);
+        EXPECT_TRUE(undone.inOrder({"M|undone", c.afterUndo})) << undone.dump();
+
+        std::string folder = freshFolder(std::string("hidden-") + c.file);
+        PlayResult saved = playAt(file.kept + c.beforeSave + "{ESC}S1\\\n{ESC}Q\\\n", file.startState,
+                                  {"--saves", folder});
+        ASSERT_TRUE(saved.saw("M|saved 1")) << saved.dump();
+        PlayResult loaded = playAt(c.next, "", {"--saves", folder, "--load", "1"});
+        EXPECT_TRUE(loaded.inOrder({"M|loaded 1", c.afterLoad})) << loaded.dump();
     }
 }
 
@@ -221,7 +251,7 @@ TEST(SavedGames, TheResumeQuestion) {
     std::string folder = freshFolder("resume");
     const std::string start = titleKeys() + "VOIR FAUTEUIL\nPRENDRE COUTEAU\n";
     PlayResult stopped = playAt(start, "", {"--saves", folder});
-    ASSERT_EQ(stopped.status, 99) << stopped.dump();
+    ASSERT_EQ(stopped.status, KeysRanOut) << stopped.dump();
 
     PlayResult yes = playAt("O\\\n", "", {"--saves", folder});
     EXPECT_TRUE(yes.inOrder({"M|resume?", "M|resumed"})) << yes.dump();

@@ -53,7 +53,7 @@ std::string withState(const std::string& from, const std::string& to) {
 TEST(SaveFile, KeepsStateScreenAndRandomNumbers) {
     const Snapshot saved = vestibule();
     const std::string bytes = encodeSave(saved);
-    EXPECT_EQ(bytes.rfind("BORIVEL SAVE 1\n", 0), 0u);
+    EXPECT_EQ(bytes.rfind("BORIVEL SAVE " + std::to_string(SaveFormatVersion) + "\n", 0), 0u);
 
     resetToStart();
     platform::screen().clear();
@@ -79,7 +79,7 @@ TEST(SaveFile, RefusesWhatItCannotTrustAndChangesNothing) {
     std::string flipped = good;
     flipped[good.size() / 2] ^= 0x20;
     std::string newer = good;
-    newer.replace(0, 15, "BORIVEL SAVE 2\n");
+    newer.replace(0, 15, "BORIVEL SAVE " + std::to_string(SaveFormatVersion + 1) + "\n");
     Snapshot hugeDraws = vestibule();
     hugeDraws.random.draws = 1'000'000'000'000ull;
     Snapshot smallScreen = vestibule();
@@ -103,6 +103,7 @@ TEST(SaveFile, RefusesWhatItCannotTrustAndChangesNothing) {
         {"a room without routine", withState("\"currentRoom\": 54", "\"currentRoom\": 39"), K::OutOfRange},
         {"a room past the byte", withState("\"currentRoom\": 54", "\"currentRoom\": 300"), K::OutOfRange},
         {"a counter out of range", withState("\"apologyStage\": 0", "\"apologyStage\": 7"), K::OutOfRange},
+        {"a riddle past the board's", withState("\"riddleAsked\": 0", "\"riddleAsked\": 21"), K::OutOfRange},
         {"a string too long", withState("\"FOUILLEZ\"", "\"" + std::string(41, 'A') + "\""), K::OutOfRange},
         {"a number where a flag is", withState("\"hasKnife\": true", "\"hasKnife\": 2"), K::OutOfRange},
         {"an unknown variable", withState("\"hasKnife\"", "\"hasSword\""), K::OutOfRange},

@@ -164,7 +164,7 @@ TEST(Exits, KeyFileProblems) {
     EXPECT_EQ(missing.status, 64);
     EXPECT_EQ(missing.end(), "END|error 64|0");
     PlayResult exhausted = play("x\\\n");
-    EXPECT_EQ(exhausted.status, 99);
+    EXPECT_EQ(exhausted.status, KeysRanOut);
     EXPECT_EQ(exhausted.end(), "END|exhausted|0");
     PlayResult inRoom = play(titleKeys() + "VOIR\n");
     EXPECT_NE(inRoom.errors.find("room 44"), std::string::npos) << inRoom.errors;

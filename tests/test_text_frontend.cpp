@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/keyfile.h"
-#include "platform/text/descriptions.h"
-#include "platform/text/scene.h"
+#include "platform/words/descriptions.h"
+#include "platform/words/scene.h"
 #include "platform/text/text_machine.h"
 #include "tests/harness.h"
 
@@ -194,23 +194,23 @@ TEST(TextFrontEnd, TheSceneKeepsWhatIsStillOnTheScreen) {
         for (const platform::ShownPicture& p : scene.shown()) s += std::string(p.picture->name) + " ";
         return s;
     };
-    scene.hear("P|c1200|75,2");
-    scene.hear("P|p1230|200,27");
-    scene.hear("P|i0702|4,96");
+    scene.hear(eventOf("P|c1200|75,2"));
+    scene.hear(eventOf("P|p1230|200,27"));
+    scene.hear(eventOf("P|i0702|4,96"));
     EXPECT_EQ(names(), "c1200 p1230 i0702 ");
-    EXPECT_TRUE(scene.hear("P|p1230|200,27").again);
-    EXPECT_EQ(scene.hear("F|200,28,211,46").gone.size(), 1u);  // the candle off its shelf
-    EXPECT_TRUE(scene.hear("F|3,134,16,142").gone.empty());     // a bar beside the glasses
-    scene.hear("S|");
-    scene.hear("P|c2600|75,2");
+    EXPECT_TRUE(scene.hear(eventOf("P|p1230|200,27")).again);
+    EXPECT_EQ(scene.hear(eventOf("F|200,28,211,46")).gone.size(), 1u);  // the candle off its shelf
+    EXPECT_TRUE(scene.hear(eventOf("F|3,134,16,142")).gone.empty());     // a bar beside the glasses
+    scene.hear(eventOf("S|"));
+    scene.hear(eventOf("P|c2600|75,2"));
     EXPECT_EQ(names(), "i0702 c2600 ");
     EXPECT_EQ(scene.describe(), platform::findPictureWords("c2600")->words);
-    scene.hear("B|");
+    scene.hear(eventOf("B|"));
     EXPECT_EQ(names(), "c1200 i0702 ");
-    scene.hear("P|i0803|3,104");  // the annex over the envelope's place
-    scene.hear("P|c0600|0,0");    // a whole screen covers the panel too
+    scene.hear(eventOf("P|i0803|3,104"));  // the annex over the envelope's place
+    scene.hear(eventOf("P|c0600|0,0"));    // a whole screen covers the panel too
     EXPECT_EQ(names(), "c0600 ");
-    scene.hear("M|loaded 2");     // a save's pixels, whose pictures it cannot name
+    scene.hear(eventOf("M|loaded 2"));     // a save's pixels, whose pictures it cannot name
     EXPECT_EQ(names(), "");
 }
 
@@ -245,7 +245,7 @@ TEST(TextFrontEnd, EventsAreToldAsPlainLines) {
         std::istringstream in;
         std::ostringstream out;
         platform::TextMachine machine(nullptr, in, out, {});
-        for (const std::string& e : c.events) machine.gameEvent(e);
+        for (const std::string& e : c.events) machine.tell(eventOf(e));
         EXPECT_EQ(out.str(), c.said);
     }
 }

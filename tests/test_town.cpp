@@ -62,7 +62,7 @@ CRIER
 HURLER TANTE
 TOURNER PHOTO
 )");
-    EXPECT_EQ(run.status, 99) << run.dump();
+    EXPECT_EQ(run.status, KeysRanOut) << run.dump();
     EXPECT_TRUE(run.inOrder({
         ">DONNER PIPE", "1|LACTIS INTEGER...",
         ">DONNER LAIT", "P|i2001|3,72", "P|i1501|23,114", "1|LEOPOLDINE VOUS LE PAYE A PRIX D'OR...",

@@ -53,7 +53,7 @@ TEST(Galleries, EveryStepOfTheMaze) {
         std::string typed = c.step;
         PlayResult r = playFrom(state, typed + "\n");
         const std::string what = std::to_string(c.from) + " " + typed;
-        EXPECT_EQ(r.status, 99) << what << r.dump();
+        EXPECT_EQ(r.status, KeysRanOut) << what << r.dump();
         EXPECT_EQ(r.number("currentRoom"), c.room) << what;
         if (c.to) {
             EXPECT_EQ(r.number("mazePosition"), c.to) << what;
@@ -94,7 +94,7 @@ TEST(Galleries, WaysInAndTheShortestWaysToMusonda) {
     PlayResult walk = playFrom(R"({"currentRoom":46})",
                                "APPELER MUSONDA\nDESCENDRE ESCALIER\nAIDE\nVOIR MUR\nTAPER\nALLER GALERIE\n"
                                "AIDE\nDESCENDRE ESCALIER\nVOIR MUR\n");
-    EXPECT_EQ(walk.status, 99) << walk.dump();
+    EXPECT_EQ(walk.status, KeysRanOut) << walk.dump();
     EXPECT_TRUE(walk.inOrder({
         "@ROOM 46", ">APPELER MUSONDA", ">DESCENDRE ESCALIER", "@ROOM 37",
         "1|VOUS ETES DANS UNE NOUVELLE SALLE...", "1|CE VOLCAN EST UN VRAI GRUYERE...", ">VOIR MUR",
@@ -116,7 +116,7 @@ TEST(Crater, TheCaveShowsOnlyWithTheClothMap) {
     PlayResult without = playFrom(R"({"currentRoom":60})",
                                   "ENTRER GROTTE\nDESCENDRE CRATERE\nENTRER GROTTE\nDESCENDRE VOLCAN\n"
                                   "VOIR ENVIRONS\nENTRER GROTTE\nE\nMONTER VOLCAN\n");
-    EXPECT_EQ(without.status, 99) << without.dump();
+    EXPECT_EQ(without.status, KeysRanOut) << without.dump();
     EXPECT_TRUE(without.inOrder({
         "1|VOUS ETES AU BORD DU CRATERE...", "1|IL Y A UNE GROTTE EN BAS DU VOLCAN...",
         "1|VOUS PRENEZ DES RISQUES !", "1|IL Y A UNE GROTTE EN BAS DU VOLCAN...",
@@ -126,7 +126,7 @@ TEST(Crater, TheCaveShowsOnlyWithTheClothMap) {
 
     PlayResult with = playFrom(R"({"currentRoom":60,"blackPhialBroken":true})",
                                "ENTRER GROTTE\nDESCENDRE CRATERE\nENTRER GROTTE\nAIDE\nALLER GALERIE\n");
-    EXPECT_EQ(with.status, 99) << with.dump();
+    EXPECT_EQ(with.status, KeysRanOut) << with.dump();
     EXPECT_TRUE(with.inOrder({
         ">ENTRER GROTTE", "1|IL Y A UNE GROTTE EN BAS DU VOLCAN...",
         ">DESCENDRE CRATERE", "1|SOUS UN SURPLOMB SE TROUVE UNE GROTTE...",
@@ -139,7 +139,7 @@ TEST(Crater, TheCaveShowsOnlyWithTheClothMap) {
 
 TEST(Musonda, ThePipeOpensTheHallAndTheTalismanIsFreedOnce) {
     PlayResult empty = playFrom(R"({"currentRoom":52})", "DONNER PIPE\nDONNER TALISMAN\nAIDE\n");
-    EXPECT_EQ(empty.status, 99) << empty.dump();
+    EXPECT_EQ(empty.status, KeysRanOut) << empty.dump();
     EXPECT_TRUE(empty.inOrder({"1|VOUS N'AVEZ PAS LA PIPE D'BORIVEL...", "1|DE QUEL TALISMAN PARLEZ-VOUS ?",
                                "1|IL FULMINE DE PAS FUMER..."})) << empty.dump();
     EXPECT_EQ(empty.number("currentRoom"), 52);
@@ -156,7 +156,7 @@ TEST(Musonda, ThePipeOpensTheHallAndTheTalismanIsFreedOnce) {
                                    "DESCENDRE VOLCAN\nO\nDESCENDRE ESCALIER\nALLER GALERIE\nDESCENDRE ESCALIER\n"
                                    "DONNER TALISMAN\n\n"
                                    "OUVRIR TALISMAN\n\n");
-    EXPECT_EQ(talisman.status, 99) << talisman.dump();
+    EXPECT_EQ(talisman.status, KeysRanOut) << talisman.dump();
     EXPECT_TRUE(talisman.inOrder({
         "1|CE TALISMAN EST ENCORE ENVOUTE ET SEUL...",
         "1|IL A LE MEME...MAIS IL LUI ENLEVE", "2|SON MALEFICE...",
@@ -179,7 +179,7 @@ TEST(Journey, FromTheForestToTheTreasureAndBack) {
                             "RECULER\nSAUTER\nPRENDRE FIOLE\nVIDER ACIDE\nOUVRIR COFFRE\n\n\n\nPRENDRE CASSETTE\n"
                             "RECULER\nSAUTER\nS\n"
                             "DONNER TALISMAN\n\n\nDESCENDRE VOLCAN\nS\nSUIVRE GALERIE\nO\nCOURIR\n\nS\nS\n");
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({"@ROOM 26", "@ROOM 57", "@ROOM 49", "@ROOM 57", "@ROOM 26", "@ROOM 16", "@ROOM 26",
                            "@ROOM 25", "@ROOM 42", "@ROOM 51", "@ROOM 28", "@ROOM 60", "@ROOM 37", "@ROOM 52",
                            "@ROOM 27", "@ROOM 52", "@ROOM 60", "@ROOM 28", "@ROOM 51", "@ROOM 42", "@ROOM 32",

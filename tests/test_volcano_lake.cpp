@@ -13,7 +13,7 @@ TEST(Lake, TheFreedAnimalsLeadToTheVolcano) {
                             "PARLER SINGE\nENLEVER ROCHER\nENTRER GALERIE\n"
                             "SUIVRE OISEAU\nAPPELER OISEAU\nPARLER OISEAU\nSUIVRE OISEAU\n"
                             "S\nSUIVRE OISEAU\nS\nSUIVRE GALERIE\n");
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({
         "@ROOM 16", "1|VOUS ETES DEVANT UN LAC...", "1|CE SONT DES CAGES D'ANIMAUX...",
         "1|DES OISEAUX ET DES SINGES S'EN ECHAPPENT...", "2|CE SONT VOS AMIS MAINTENANT...",
@@ -44,7 +44,7 @@ TEST(Valley, TheBirdAnswersOnlyInItsOwnLanguage) {
     };
     for (const Case& c : cases) {
         PlayResult r = playFrom(c.state, "PARLER OISEAU\nSUIVRE OISEAU\nENTRER GALERIE\n");
-        EXPECT_EQ(r.status, 99) << r.dump();
+        EXPECT_EQ(r.status, KeysRanOut) << r.dump();
         EXPECT_TRUE(r.inOrder({c.reply, "1|ATTENDEZ D'AVOIR DES AILES...", "@ROOM 42"})) << r.dump();
         EXPECT_FALSE(r.flag("birdGuides"));
     }
@@ -57,7 +57,7 @@ TEST(Pirogue, MendedItCrossesTheLakeOnce) {
                             "VOIR BATEAU\nALLER LAC\n\n"
                             "E\nN\nCOURIR\n\nO\n"
                             "VOIR BATEAU\nPRENDRE BATEAU\nALLER LAC\nREPARER BATEAU\nFOUILLER ENVIRONS\n");
-    EXPECT_EQ(r.status, 99) << r.dump();
+    EXPECT_EQ(r.status, KeysRanOut) << r.dump();
     EXPECT_TRUE(r.inOrder({
         "@ROOM 21", "P|c4900|75,2", "P|p4910|99,81", "1|VOUS ETES DERRIERE UN LAC...",
         "1|A UTILISER A VOS RISQUES ET PERILS...", "1|LA PIROGUE A UN ENORME TROU...",

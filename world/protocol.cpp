@@ -23,6 +23,26 @@ bool tryFlavours(std::span<const Flavour> rows) {
     return false;
 }
 
+namespace {
+
+// A row's text: the command's own, or "VERB *" for the verb with any noun.
+bool calls(std::string_view when) {
+    if (when.ends_with(" *")) return verbWord == when.substr(0, when.size() - 2);
+    return commandText == when;
+}
+
+}  // namespace
+
+bool answer(std::span<const Answer> rows) {
+    for (const Answer& row : rows)
+        for (const char* when : row.when)
+            if (when && calls(when)) {
+                row.run();
+                return true;
+            }
+    return false;
+}
+
 void sendToEndScreen(Place screen, std::string_view line1, std::string_view line2) {
     endLine1 = line1;
     endLine2 = line2;
@@ -86,19 +106,23 @@ void runRoom(const RoomDescription& room) {
     }
 }
 
-std::span<const RoomEntry> roomTable() {
-    static const std::vector<RoomEntry> table = [] {
-        std::vector<RoomEntry> rows;
-        for (auto region : {homeRooms, townRooms, airportRooms, asylumRooms, mbazaRooms, interiorRooms,
-                            volcanoRooms, endingRooms})
-            for (const RoomEntry& row : region()) rows.push_back(row);
-        return rows;
-    }();
-    return table;
+namespace {
+
+std::span<const RoomEntry> (*const regions[])() = {homeRooms,  townRooms,     airportRooms, asylumRooms,
+                                                    mbazaRooms, interiorRooms, volcanoRooms, endingRooms};
+
+}  // namespace
+
+std::vector<RoomEntry> roomTable() {
+    std::vector<RoomEntry> rows;
+    for (auto region : regions)
+        for (const RoomEntry& row : region()) rows.push_back(row);
+    return rows;
 }
 
 RoomRoutine roomRoutine(int number) {
-    for (const RoomEntry& row : roomTable())
-        if (row.place == number) return row.routine;
+    for (auto region : regions)
+        for (const RoomEntry& row : region())
+            if (row.place == number) return row.routine;
     return {};
 }

@@ -5,16 +5,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "parser/editor.h"
-#include "parser/globals.h"
-#include "parser/movement.h"
+#include "parser/replies.h"
 #include "screen/inventory.h"
 #include "screen/layout.h"
 #include "screen/picture.h"
 #include "core/game_exit.h"
 #include "core/keys.h"
 #include "core/state.h"
+#include "world/everywhere.h"
 
 // If commandText is command: prints reply1 on line 1 and reply2 (when not
 // empty) on line 2, and returns true.
@@ -30,6 +31,15 @@ struct Flavour {
 };
 // Tries each row with tryCommand; true when one matched.
 bool tryFlavours(std::span<const Flavour> rows);
+
+// One of a room's own commands: what calls it, a command's text or a verb
+// with any noun ("VERB *"), and what it does; the row takes the command.
+struct Answer {
+    const char* when[6];
+    void (*run)();
+};
+// Runs the first row that the command calls; false when none does.
+bool answer(std::span<const Answer> rows);
 
 // The end screens. The room that sends the player to one stores its two
 // lines first: dieWith for death, jailWith for prison, fallWith for the fall
@@ -96,10 +106,10 @@ bool resumingAtPrompt();
 // that the protocol cannot say, with a routine of its own.
 class RoomRoutine {
 public:
-    RoomRoutine() = default;
-    RoomRoutine(void (*own)()) : own_(own) {}
-    RoomRoutine(const RoomDescription* description) : description_(description) {}
-    explicit operator bool() const { return own_ || description_; }
+    constexpr RoomRoutine() = default;
+    constexpr RoomRoutine(void (*own)()) : own_(own) {}
+    constexpr RoomRoutine(const RoomDescription* description) : description_(description) {}
+    constexpr explicit operator bool() const { return own_ || description_; }
     void operator()() const {
         if (description_) runRoom(*description_);
         else own_();
@@ -118,6 +128,6 @@ struct RoomEntry {
 };
 
 // Every room of the game, region by region.
-std::span<const RoomEntry> roomTable();
+std::vector<RoomEntry> roomTable();
 // The routine of a room number, or null when none exists.
 RoomRoutine roomRoutine(int number);

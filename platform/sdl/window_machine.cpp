@@ -319,7 +319,8 @@ void WindowMachine::writeScreenshot() {
 // The system's own message box: large, plain text that a screen reader
 // reads out; the game waits behind it until it is closed.
 void WindowMachine::showWords() {
-    wordsShown_ = scene_.describe();
+    // The machine follows the pictures shown, to say them in words on Tab.
+    wordsShown_ = scene().describe();
     if (wordsShown_.empty()) wordsShown_ = "Aucune image.";
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "dummy") == 0) return;  // nobody to read it

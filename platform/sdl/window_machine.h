@@ -13,7 +13,6 @@
 #include "platform/machine.h"
 #include "platform/sdl/sharp_scale.h"
 #include "platform/sdl/speaker.h"
-#include "platform/text/scene.h"
 
 namespace platform {
 
@@ -51,8 +50,6 @@ public:
     void silence() override { speaker_.silence(); }
     void bell() override;
     void setTextMode(bool on) override;
-    // The window follows the pictures shown, to say them in words on Tab.
-    void gameEvent(std::string_view event) override { scene_.hear(event); }
     // The words that Tab showed last ("" before the first Tab).
     const std::string& wordsShown() const { return wordsShown_; }
 
@@ -106,7 +103,6 @@ private:
     std::int64_t lastPresentMs_ = 0;
     std::uint64_t frames_ = 0;
     int shotCounter_ = 0;
-    Scene scene_;
     std::string wordsShown_;
 };
 

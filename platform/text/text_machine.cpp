@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/keyfile.h"
 #include "platform/stop.h"
+#include "platform/words/descriptions.h"
 
 namespace platform {
 
@@ -90,58 +91,64 @@ void TextMachine::sayExitsIfDue() {
     exitsToldInRoom_ = true;
 }
 
-void TextMachine::hearPicture(std::string_view event) {
-    Scene::Change change = scene_.hear(event);
-    if (change.wiped)
-        for (const ShownPicture& p : change.gone)
-            if (p.inPanel() && *p.picture->words) say(std::string("Objet perdu : ") + p.picture->words, Tone::Object);
-    for (const ShownPicture& p : change.added) {
-        if (!*p.picture->words) continue;
-        if (p.inPanel()) {
-            if (!change.again) say(std::string("Objet : ") + p.picture->words, Tone::Object);
-        } else if (!change.again || entering_) {
-            say(p.picture->words, Tone::Picture);
-        }
+// What the pictures say, as they come: an object on the panel once, the
+// picture area's pictures when new or when a room starts, and an object
+// that a bar took away.
+void TextMachine::hearPicture(const GameEvent& e) {
+    const PictureWords* words = findPictureWords(e.text);
+    if (!words || !*words->words) return;
+    const bool inPanel = e.x + words->width - 1 < 73;
+    if (e.kind == GameEvent::Kind::Covered) {
+        if (e.underBar && inPanel) say(std::string("Objet perdu : ") + words->words, Tone::Object);
+    } else if (inPanel) {
+        if (!e.again) say(std::string("Objet : ") + words->words, Tone::Object);
+    } else if (!e.again || entering_) {
+        say(words->words, Tone::Picture);
     }
 }
 
-void TextMachine::gameEvent(std::string_view event) {
-    std::string_view rest = event.size() >= 2 ? event.substr(2) : std::string_view();
-    if (event.starts_with("K|")) {
-        read_ = rest == "line"      ? Read::Line
-                : rest == "console" ? Read::Console
-                : rest == "answer"  ? Read::Answer
-                : rest == "wait"    ? Read::Wait
-                                    : Read::Key;
+void TextMachine::gameEvent(const GameEvent& e) {
+    using K = GameEvent::Kind;
+    switch (e.kind) {
+    case K::KeyWait:
+        read_ = e.text == "line"      ? Read::Line
+                : e.text == "console" ? Read::Console
+                : e.text == "answer"  ? Read::Answer
+                : e.text == "wait"    ? Read::Wait
+                                      : Read::Key;
         entering_ = false;
-    } else if (event.starts_with("X|")) {
-        exits_ = rest;
+        break;
+    case K::Exits:
+        exits_ = e.text;
         exitsDue_ = roomStarted_;  // the bare layout's compass is no room's
-    } else if (event.starts_with("@ROOM")) {
+        break;
+    case K::Room:
         entering_ = roomStarted_ = true;
         exitsToldInRoom_ = false;  // every room tells its exits once
-    } else if (event.starts_with("P|") || event.starts_with("F|") || event == "S|" || event == "B|") {
-        hearPicture(event);
-    } else if (event.starts_with("1|") || event.starts_with("2|") || event.starts_with("T|")) {
+        break;
+    case K::Picture:
+        if (e.described) hearPicture(e);
+        break;
+    case K::Covered: hearPicture(e); break;
+    case K::Message:
+    case K::Text:  // the riddle's board and the rows of the menu's pages
         sayExitsIfDue();
-        std::string_view text = rest;
-        if (event[0] == 'T') {
-            std::size_t bar = text.find('|');
-            text = bar == std::string_view::npos ? std::string_view() : text.substr(bar + 1);
-        }
-        if (!blank(text)) say(cp437ToUtf8(std::string(text)));
-    } else if (event.starts_with("M|")) {
-        scene_.hear(event);
+        if (!blank(e.text)) say(cp437ToUtf8(std::string(e.text)));
+        break;
+    case K::Menu:
         // The menu closes on the screen without a word; here it says what it did.
-        if (rest.starts_with("saved ")) say("Partie sauvée dans la case " + std::string(rest.substr(6)) + ".");
-        else if (rest.starts_with("loaded ")) say("Partie chargée : " + std::string(rest.substr(7)) + ".");
-        else if (rest == "undone") say("Dernière commande annulée.");
-        else if (rest == "resumed") say("Partie reprise.");
-    } else if (event.starts_with(">") || event.starts_with("C>")) {
-        echo(std::string(event.substr(event[0] == '>' ? 1 : 2)));
-    } else if (event.starts_with("C|")) {
+        if (e.text.starts_with("saved ")) say("Partie sauvée dans la case " + std::string(e.text.substr(6)) + ".");
+        else if (e.text.starts_with("loaded ")) say("Partie chargée : " + std::string(e.text.substr(7)) + ".");
+        else if (e.text == "undone") say("Dernière commande annulée.");
+        else if (e.text == "resumed") say("Partie reprise.");
+        break;
+    case K::Typed:
+    case K::ConsoleTyped: echo(std::string(e.text)); break;
+    case K::Console:
         if (!console_.empty() && !blank(console_)) say(cp437ToUtf8(console_));
-        console_ = rest;
+        console_ = e.text;
+        break;
+    default: break;
     }
 }
 

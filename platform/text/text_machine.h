@@ -13,7 +13,6 @@
 
 #include "platform/frontend.h"
 #include "platform/machine.h"
-#include "platform/text/scene.h"
 
 namespace platform {
 
@@ -26,10 +25,10 @@ public:
     };
     TextMachine(std::unique_ptr<KeySource> keys, std::istream& in, std::ostream& out, Settings settings);
 
-    void gameEvent(std::string_view event) override;
     void setTextMode(bool on) override;
 
 protected:
+    void gameEvent(const GameEvent& event) override;
     int waitKeyboardKey() override;
 
 private:
@@ -41,7 +40,7 @@ private:
     void prompt(std::string_view utf8);
     void promptForRead();
     void takeLine();
-    void hearPicture(std::string_view event);
+    void hearPicture(const GameEvent& event);
     void checkOutput();
     void echo(const std::string& cp437);
 
@@ -51,7 +50,6 @@ private:
     std::istream& in_;
     std::ostream& out_;
     Settings settings_;
-    Scene scene_;
     Read read_ = Read::Key;
     std::deque<std::uint8_t> typed_;  // the bytes of the last line read, not yet taken
     bool entering_ = false;           // a room started and has not asked for a key yet

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#if __has_include("platform/text/descriptions.h")
-#include "platform/text/descriptions.h"
+#if __has_include("platform/words/descriptions.h")
+#include "platform/words/descriptions.h"
 #define BORIVEL_PICTURE_WORDS 1
 #endif
 #include "platform/font.h"
@@ -72,22 +72,21 @@ void WebMachine::setTextMode(bool on) {
     present();
 }
 
-void WebMachine::gameEvent(std::string_view line) {
+void WebMachine::gameEvent(const GameEvent& event) {
+    // The page's log and its reader take the lines as the transcript has
+    // them; what the machine works out (a picture covered) is not theirs.
+    if (event.kind == GameEvent::Kind::Covered) return;
     // The last picture of a game is on the screen when the game ends, with
     // no key asked after it.
-    if (line.rfind("END|", 0) == 0) present();
-    web_event(cp437ToUtf8(std::string(line)).c_str(), 0);
+    if (event.kind == GameEvent::Kind::End) present();
+    web_event(cp437ToUtf8(transcriptLine(event)).c_str(), event.kept ? 0 : 1);
 #ifdef BORIVEL_PICTURE_WORDS
     // A picture put on the screen: its words for the reader and the label.
-    if (line.rfind("P|", 0) == 0) {
-        std::string_view name = line.substr(2, line.find('|', 2) - 2);
-        if (const PictureWords* words = findPictureWords(name); words && *words->words)
+    if (event.kind == GameEvent::Kind::Picture)
+        if (const PictureWords* words = findPictureWords(event.text); words && *words->words)
             web_describe(words->words, words->width, words->height);
-    }
 #endif
 }
-
-void WebMachine::gameNote(std::string_view line) { web_event(cp437ToUtf8(std::string(line)).c_str(), 1); }
 
 int WebMachine::waitKeyboardKey() {
     present();

@@ -20,10 +20,9 @@ public:
     void silence() override;
     void bell() override;
     void setTextMode(bool on) override;
-    void gameEvent(std::string_view line) override;
-    void gameNote(std::string_view line) override;
 
 protected:
+    void gameEvent(const GameEvent& event) override;
     int waitKeyboardKey() override;
     void waitUntil(std::int64_t deadlineMs) override;
     void dropTypedAhead() override;

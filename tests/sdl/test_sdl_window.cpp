@@ -12,9 +12,10 @@
 #include "platform/sdl/sharp_scale.h"
 #include "platform/sdl/view.h"
 #include "platform/surface.h"
-#include "platform/text/descriptions.h"
+#include "platform/words/descriptions.h"
 #include "platform/text_console.h"
 #include "sdl_fixture.h"
+#include "tests/harness.h"
 
 using namespace sdltest;
 
@@ -171,9 +172,9 @@ TEST(SdlWindow, F12WritesNumberedScreenshotsOfTheGraphicsScreen) {
 TEST(SdlWindow, TabSaysThePictureInWords) {
     auto m = dummyWindow();
     ASSERT_TRUE(m);
-    m->gameEvent("P|c0800|75,2");
-    m->gameEvent("P|i0702|4,96");  // an icon of the panel is not the picture
-    m->gameEvent("P|p0830|270,97");
+    m->tell(eventOf("P|c0800|75,2"));
+    m->tell(eventOf("P|i0702|4,96"));  // an icon of the panel is not the picture
+    m->tell(eventOf("P|p0830|270,97"));
     pushKey(SDLK_TAB);
     pushText("k");
     EXPECT_EQ(m->readKey(), 'k');

@@ -161,44 +161,33 @@ bool tryPhotos() {
 }
 
 bool hallCommand() {
-    if (commandText == "OUVRIR PORTE" || commandText == "OUVRIR CABINE") {
-        openBooth();
-    } else if (commandText == "ENTRER CABINE") {
-        enterBooth();
-    } else if (verbWord == "ATTENDRE") {
-        printLine(1, "L'AVION NE VOUS ATTENDRA PAS, LUI...");
-    } else if (commandText == "FRAPPER PORTE" || commandText == "FRAPPER CABINE" || verbWord == "INSISTER") {
-        knockOnBooth();
-    } else if (commandText == "ENTRER STAND") {
-        enterStand();
-    } else if (commandText == "OUVRIR RIDEAU" || commandText == "ECARTER RIDEAU") {
-        openCurtain();
-    } else if (commandText == "OUVRIR VALISE") {
-        openDeadMansSuitcase();
-    } else if (commandText == "APPELER POLICE") {
-        callPolice();
-    } else if (commandText == "DEMANDER RENSEIGNEMENT") {
-        printLine(1, "ADRESSEZ-VOUS AUX RENSEIGNEMENTS,");
-        printLine(2, "ILS VOUS RENSEIGNERONT...");
-    } else if (verbWord == "TELEPHONER") {
-        // The police are in the hall itself: they are called, not dialled.
-        printLine(1, nounWord == "POLICE" ? "APPELEZ-LA DONC, ELLE N'EST PAS LOIN..."
-                                          : "LA CABINE EST JUSTE DEVANT VOUS...");
-    } else if (commandText == "ACHETER TICKET") {
-        orderTicket();
-    } else if (commandText == "KATUMBOLO MBAZAGUNGU") {
-        buyTicket();
-    } else if (verbWord == "ACHETER") {
-        printLine(1, "VOUS N'ETES PAS AU MARCHE...");
-    } else if (commandText == "VOIR CABINE") {
-        printLine(1, boothOccupied ? "ELLE EST OCCUPEE..." : "VOUS N'EN AVEZ JAMAIS VUE ?");
-    } else if (commandText == "VOIR STAND") {
-        printLine(1, corpseInStand ? "IL Y A QUELQU'UN..." : "IL EST LIBRE...");
-    } else {
-        return tryFlagFlavours(corpseLooks, corpseInStand) || tryFlagFlavours(curtainLooks, standClosed) ||
-               tryFlavours(hallFlavours) || tryPhotos();
-    }
-    return true;
+    static constexpr Answer answers[] = {
+        {{"OUVRIR PORTE", "OUVRIR CABINE"}, [] { openBooth(); }},
+        {{"ENTRER CABINE"}, [] { enterBooth(); }},
+        {{"ATTENDRE *"}, [] { printLine(1, "L'AVION NE VOUS ATTENDRA PAS, LUI..."); }},
+        {{"FRAPPER PORTE", "FRAPPER CABINE", "INSISTER *"}, [] { knockOnBooth(); }},
+        {{"ENTRER STAND"}, [] { enterStand(); }},
+        {{"OUVRIR RIDEAU", "ECARTER RIDEAU"}, [] { openCurtain(); }},
+        {{"OUVRIR VALISE"}, [] { openDeadMansSuitcase(); }},
+        {{"APPELER POLICE"}, [] { callPolice(); }},
+        {{"DEMANDER RENSEIGNEMENT"}, [] {
+            printLine(1, "ADRESSEZ-VOUS AUX RENSEIGNEMENTS,");
+            printLine(2, "ILS VOUS RENSEIGNERONT...");
+        }},
+        {{"TELEPHONER *"}, [] {
+            // The police are in the hall itself: they are called, not dialled.
+            printLine(1, nounWord == "POLICE" ? "APPELEZ-LA DONC, ELLE N'EST PAS LOIN..."
+                                              : "LA CABINE EST JUSTE DEVANT VOUS...");
+        }},
+        {{"ACHETER TICKET"}, [] { orderTicket(); }},
+        {{"KATUMBOLO MBAZAGUNGU"}, [] { buyTicket(); }},
+        {{"ACHETER *"}, [] { printLine(1, "VOUS N'ETES PAS AU MARCHE..."); }},
+        {{"VOIR CABINE"}, [] { printLine(1, boothOccupied ? "ELLE EST OCCUPEE..." : "VOUS N'EN AVEZ JAMAIS VUE ?"); }},
+        {{"VOIR STAND"}, [] { printLine(1, corpseInStand ? "IL Y A QUELQU'UN..." : "IL EST LIBRE..."); }},
+    };
+    if (answer(answers)) return true;
+    return tryFlagFlavours(corpseLooks, corpseInStand) || tryFlagFlavours(curtainLooks, standClosed) ||
+           tryFlavours(hallFlavours) || tryPhotos();
 }
 
 }  // namespace

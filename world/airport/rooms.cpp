@@ -3,7 +3,7 @@
 #include "world/regions.h"
 
 std::span<const RoomEntry> airportRooms() {
-    static const RoomEntry rooms[] = {
+    static constexpr RoomEntry rooms[] = {
         {AirportHall, &airportHall},
         {Flight, &flight},
         {CustomsOffice, &customsOffice},

@@ -6,14 +6,14 @@
 
 namespace {
 
-struct Answer {
+struct NumberAnswer {
     const char* number;
     const char* line1;
     const char* line2 = "";
 };
 
 // Numbers that answer without opening a line; the credit stays.
-const Answer plainAnswers[] = {
+const NumberAnswer plainAnswers[] = {
     {"22", "TUUT.... TUUT... TUUT..."},
     {"22361", "TUUT.... TUUT... TUUT..."},
     {"31314", "TUUT.... TUUT... TUUT..."},
@@ -181,37 +181,32 @@ bool handsetCommand() {
 
 // Dialling and talking; these answer from the line and the credit alone.
 bool callCommand() {
-    if (commandText == "FORMER NUMERO" || verbWord == "TELEPHONER") {
-        printLine(1, "TAPEZ LA COMMANDE \"FORMER\"");
-        printLine(2, "SUIVIE DU NUMERO DE L'ABONEE...");
-    } else if (commandText == "LECHER TELEPHONE") {
-        dieWith("VOUS ATTRAPEZ LA TUBERCULOSE...", "ET N'ETIEZ PAS VACCINE...");
-    } else if (verbWord == "FORMER") {
-        dial();
-    } else if (commandText == "DEMANDER ASILE") {
-        askForAsylum();
-    } else if (commandText == "DEMANDER RENSEIGNEMENT") {
-        askForEnquiries();
-    } else if (commandText == "PRENDRE RENDEZ-VOUS" || commandText == "DEMANDER RENDEZ-VOUS") {
-        askForAppointment();
-    } else if (verbWord == "ECRIRE") {
-        printLine(1, "LES MURS SONT DEJA COUVERTS DE NUMEROS");
-    } else if (verbWord == "DEMANDER") {
-        askForSomebody();
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers[] = {
+        {{"FORMER NUMERO", "TELEPHONER *"}, [] {
+            printLine(1, "TAPEZ LA COMMANDE \"FORMER\"");
+            printLine(2, "SUIVIE DU NUMERO DE L'ABONEE...");
+        }},
+        {{"LECHER TELEPHONE"}, [] { dieWith("VOUS ATTRAPEZ LA TUBERCULOSE...", "ET N'ETIEZ PAS VACCINE..."); }},
+        {{"FORMER *"}, [] { dial(); }},
+        {{"DEMANDER ASILE"}, [] { askForAsylum(); }},
+        {{"DEMANDER RENSEIGNEMENT"}, [] { askForEnquiries(); }},
+        {{"PRENDRE RENDEZ-VOUS", "DEMANDER RENDEZ-VOUS"}, [] { askForAppointment(); }},
+        {{"ECRIRE *"}, [] { printLine(1, "LES MURS SONT DEJA COUVERTS DE NUMEROS"); }},
+        {{"DEMANDER *"}, [] { askForSomebody(); }},
+    };
+    return answer(answers);
 }
 
 bool phoneCommand() {
-    if (commandText == "QUITTER CABINE") {
-        if (handsetLifted)
-            printLine(1, "AU VOLEUR...");
-        else
-            currentRoom = AirportHall;
-        return true;
-    }
+    static constexpr Answer answers2[] = {
+        {{"QUITTER CABINE"}, [] {
+            if (handsetLifted)
+                printLine(1, "AU VOLEUR...");
+            else
+                currentRoom = AirportHall;
+        }},
+    };
+    if (answer(answers2)) return true;
     return tryCommand("CASSER PORTE", "LA Z.K.V. VOUS ENVERRA LA FACTURE...") || handsetCommand() ||
            tryCommand("REPRENDRE JETON", "PAS COMME CA...") || callCommand() || tryFlavours(phoneFlavours);
 }
@@ -219,10 +214,10 @@ bool phoneCommand() {
 }  // namespace
 
 void dialNumber() {
-    for (const Answer& answer : plainAnswers) {
-        if (nounWord == answer.number) {
-            printLine(1, answer.line1);
-            if (*answer.line2) printLine(2, answer.line2);
+    for (const NumberAnswer& number : plainAnswers) {
+        if (nounWord == number.number) {
+            printLine(1, number.line1);
+            if (*number.line2) printLine(2, number.line2);
             return;
         }
     }

@@ -68,26 +68,20 @@ const Flavour boothFlavours[] = {
 
 bool boothCommand() {
     // The room calls itself the photo cabin: the player may leave it so.
-    if (commandText == "QUITTER STAND" || commandText == "QUITTER CABINE") {
-        currentRoom = AirportHall;
-    } else if (verbWord == "LIRE") {
-        readBoothNotice();
-    } else if (commandText == "METTRE JETON") {
-        feedMachine("ATTENTION LE PETIT OISEAU VA SORTIR...");
-    } else if (commandText == "PRESSER BOUTON") {
-        pressBoothButton();
-    } else if (verbWord == "COIFFER") {
-        printLine(1, "UN COUP DE PEIGNE N'Y CHANGERA RIEN...");
-    } else if (verbWord == "SOURIRE") {
-        printLine(1, "TRES JOLI... DOMMAGE POUR LES DENTS...");
-    } else if (verbWord == "GRIMACER") {
-        printLine(1, "INUTILE, VOTRE VISAGE S'EN CHARGE...");
-    } else if (commandText == "VOIR PHOTO" || commandText == "PRENDRE PHOTO") {
-        printLine(1, photosWaiting ? "ELLES SONT DEHORS..." : "FAITES-LES D'ABORD...");
-    } else {
-        return tryFlavours(boothFlavours);
-    }
-    return true;
+    static constexpr Answer answers[] = {
+        {{"QUITTER STAND", "QUITTER CABINE"}, [] { currentRoom = AirportHall; }},
+        {{"LIRE *"}, [] { readBoothNotice(); }},
+        {{"METTRE JETON"}, [] { feedMachine("ATTENTION LE PETIT OISEAU VA SORTIR..."); }},
+        {{"PRESSER BOUTON"}, [] { pressBoothButton(); }},
+        {{"COIFFER *"}, [] { printLine(1, "UN COUP DE PEIGNE N'Y CHANGERA RIEN..."); }},
+        {{"SOURIRE *"}, [] { printLine(1, "TRES JOLI... DOMMAGE POUR LES DENTS..."); }},
+        {{"GRIMACER *"}, [] { printLine(1, "INUTILE, VOTRE VISAGE S'EN CHARGE..."); }},
+        {{"VOIR PHOTO", "PRENDRE PHOTO"}, [] {
+            printLine(1, photosWaiting ? "ELLES SONT DEHORS..." : "FAITES-LES D'ABORD...");
+        }},
+    };
+    if (answer(answers)) return true;
+    return tryFlavours(boothFlavours);
 }
 
 void shave() {
@@ -122,17 +116,15 @@ const Flavour toiletFlavours[] = {
 
 // The verbs and the mirror, after the fixed rows.
 bool toiletRemarks() {
-    if (verbWord == "PISSER") {
-        printLine(1, "CE N'EST VRAIMENT PAS LE MOMENT !");
-    } else if (verbWord == "CHIER") {
-        printLine(1, "LA CUVETTE EST BOUCHEE DEPUIS 1962...");
-        printLine(2, "RETENEZ-VOUS JUSQU'A L'AFRIQUE !");
-    } else if (commandText == "VOIR MIROIR") {
-        printLine(1, hasBeard ? "UN BARBU VOUS REGARDE !" : "UN CHIMPANZE VOUS REGARDE !");
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers2[] = {
+        {{"PISSER *"}, [] { printLine(1, "CE N'EST VRAIMENT PAS LE MOMENT !"); }},
+        {{"CHIER *"}, [] {
+            printLine(1, "LA CUVETTE EST BOUCHEE DEPUIS 1962...");
+            printLine(2, "RETENEZ-VOUS JUSQU'A L'AFRIQUE !");
+        }},
+        {{"VOIR MIROIR"}, [] { printLine(1, hasBeard ? "UN BARBU VOUS REGARDE !" : "UN CHIMPANZE VOUS REGARDE !"); }},
+    };
+    return answer(answers2);
 }
 
 bool toiletCommand() {

@@ -7,9 +7,6 @@ namespace {
 // The open cellar window: a black hole where the grating was.
 void drawOpenWindow() { fillSolid(291, 135, 317, 142, Black); }
 
-// The bell rung since the player came to the gate.
-int rings = 0;
-
 bool frontCommand() {
     static const Flavour flavours[] = {
         {"VOIR BOULE", "UNE BOULE DE CUIVRE, BIEN ASTIQUEE..."},
@@ -20,58 +17,51 @@ bool frontCommand() {
         // CHARNIERE is a word for the door: this is how the hinges come up.
         {"ENLEVER PORTE", "VOUS COMPTEZ DEMENAGER L'ASILE ?"},
     };
-    if (verbWord == "SONNER" || commandText == "PRESSER BOUTON") {
-        if (rings == 0) {
-            printLine(1, "DRING...");
-            rings = 1;
-        } else if (asylumAppointment) {
-            printLine(1, "LE GARDIEN VOUS OUVRE LA PORTE...");
-            waitKey();
-            asylumAppointment = false;
-            currentRoom = Park;
-        } else {
-            printLine(1, "VOUS N'AVEZ PAS RENDEZ-VOUS !");
-        }
-        return true;
-    }
-    if (commandIsOneOf({"MONTER MUR", "MONTER PORTE"})) {
-        fallWith("AIE ! TRIPLE FRACTURE OUVERTE !", "SIX MOIS DE PLATRE ! REVENEZ PLUS TARD...");
-        return true;
-    }
-    if (commandText == "DEVISSER SOUPIRAIL") {
-        if (hasKnife) {
-            drawOpenWindow();
-            printLine(1, "LE GRILLAGE EST ENLEVE...");
-            gratingRemoved = true;
-        } else {
-            printLine(1, "AVEC VOS DENTS PEUT-ETRE... ?");
-        }
-        return true;
-    }
-    if (verbWord == "RAMPER") {
-        if (!gratingRemoved) printLine(1, "QUEL DROLE DE COMPORTEMENT !");
-        else if (candleLit) printLine(1, "NON, PAS TOUT DE SUITE...");
-        else currentRoom = DarkCellar;
-        return true;
-    }
-    if (verbWord == "ALLER") {
-        printLine(1, "PAS COMME CA...");
-        return true;
-    }
+    static constexpr Answer answers[] = {
+        {{"SONNER *", "PRESSER BOUTON"}, [] {
+            // The first ring since the player came to the gate only rings.
+            if (!bellRung) {
+                printLine(1, "DRING...");
+                bellRung = true;
+            } else if (asylumAppointment) {
+                printLine(1, "LE GARDIEN VOUS OUVRE LA PORTE...");
+                waitKey();
+                asylumAppointment = false;
+                currentRoom = Park;
+            } else {
+                printLine(1, "VOUS N'AVEZ PAS RENDEZ-VOUS !");
+            }
+        }},
+        {{"MONTER MUR", "MONTER PORTE"}, [] {
+            fallWith("AIE ! TRIPLE FRACTURE OUVERTE !", "SIX MOIS DE PLATRE ! REVENEZ PLUS TARD...");
+        }},
+        {{"DEVISSER SOUPIRAIL"}, [] {
+            if (hasKnife) {
+                drawOpenWindow();
+                printLine(1, "LE GRILLAGE EST ENLEVE...");
+                gratingRemoved = true;
+            } else {
+                printLine(1, "AVEC VOS DENTS PEUT-ETRE... ?");
+            }
+        }},
+        {{"RAMPER *"}, [] {
+            if (!gratingRemoved) printLine(1, "QUEL DROLE DE COMPORTEMENT !");
+            else if (candleLit) printLine(1, "NON, PAS TOUT DE SUITE...");
+            else currentRoom = DarkCellar;
+        }},
+        {{"ALLER *"}, [] { printLine(1, "PAS COMME CA..."); }},
+    };
+    if (answer(answers)) return true;
     if (tryCommand("CASSER PORTE", "ELLE EST BLINDEE. VOTRE EPAULE AUSSI ?")) return true;
-    if (commandText == "VOIR SOUPIRAIL") {
-        printLine(1, gratingRemoved ? "IL EST RETIRE..." : "IL EST VISSE AU MUR...");
-        return true;
-    }
-    if (commandText == "METTRE SOUPIRAIL") {
-        printLine(1, gratingRemoved ? "VOUS N'ALLEZ PAS LE REVISSER, SI ?"
-                                    : "IL Y EST DEJA, ET BIEN VISSE...");
-        return true;
-    }
-    if (verbWord == "CREUSER") {
-        printLine(1, "SOUS LES YEUX DU GARDIEN ? BRAVO...");
-        return true;
-    }
+    static constexpr Answer answers2[] = {
+        {{"VOIR SOUPIRAIL"}, [] { printLine(1, gratingRemoved ? "IL EST RETIRE..." : "IL EST VISSE AU MUR..."); }},
+        {{"METTRE SOUPIRAIL"}, [] {
+            printLine(1, gratingRemoved ? "VOUS N'ALLEZ PAS LE REVISSER, SI ?"
+                                        : "IL Y EST DEJA, ET BIEN VISSE...");
+        }},
+        {{"CREUSER *"}, [] { printLine(1, "SOUS LES YEUX DU GARDIEN ? BRAVO..."); }},
+    };
+    if (answer(answers2)) return true;
     return tryFlavours(flavours);
 }
 
@@ -93,20 +83,17 @@ bool tryCellarVerbs() {
 bool darkCellarCommand() {
     // The candle commands come here after the global command has answered
     // them: lighting the candle shows where the player stands.
-    if (commandText == "ALLUMER BOUGIE") {
-        if (candleLit) currentRoom = LitCellar;
-        return true;
-    }
+    static constexpr Answer answers3[] = {
+        {{"ALLUMER BOUGIE"}, [] { if (candleLit) currentRoom = LitCellar; }},
+    };
+    if (answer(answers3)) return true;
     if (commandText == "ETEINDRE BOUGIE") return true;
     if (tryPlunge()) return true;
-    if (verbWord == "RECULER") {
-        currentRoom = AsylumFront;
-        return true;
-    }
-    if (verbWord == "TOUCHER") {
-        printLine(1, "C'EST FROID, HUMIDE ET CA BOUGE...");
-        return true;
-    }
+    static constexpr Answer answers4[] = {
+        {{"RECULER *"}, [] { currentRoom = AsylumFront; }},
+        {{"TOUCHER *"}, [] { printLine(1, "C'EST FROID, HUMIDE ET CA BOUGE..."); }},
+    };
+    if (answer(answers4)) return true;
     if (tryCellarVerbs()) return true;
     return tryCommand("ECARTER MANETTE", "JE N'EN VOIS PAS...");
 }
@@ -117,15 +104,14 @@ bool litCellarCommand() {
         {"VOIR MANETTE", "UNE MANETTE ROUILLEE. TENTANT, NON ?"},
     };
     if (tryPlunge()) return true;
-    if (commandText == "ECARTER MANETTE") {
-        dieWith("VOUS DECLENCHEZ UN EBOULEMENT...", "ET PERISSEZ ETOUFFE ET BROYE...");
-        return true;
-    }
-    if (verbWord == "RECULER") {
-        if (candleLit) printLine(1, "NON, PAS TOUT DE SUITE...");
-        else currentRoom = AsylumFront;
-        return true;
-    }
+    static constexpr Answer answers5[] = {
+        {{"ECARTER MANETTE"}, [] { dieWith("VOUS DECLENCHEZ UN EBOULEMENT...", "ET PERISSEZ ETOUFFE ET BROYE..."); }},
+        {{"RECULER *"}, [] {
+            if (candleLit) printLine(1, "NON, PAS TOUT DE SUITE...");
+            else currentRoom = AsylumFront;
+        }},
+    };
+    if (answer(answers5)) return true;
     if (tryCellarVerbs()) return true;
     return tryFlavours(flavours);
 }
@@ -143,7 +129,7 @@ const RoomDescription asylumFront{
     .exits = frontExits,
     .greeting1 = "VOUS ETES DEVANT L'ASILE...",
     .hint = "L'OEUF ACTEUR, L'OEUF ET DEUX FOIES... ",
-    .entered = [] { rings = 0; },
+    .entered = [] { bellRung = false; },
     .commands = frontCommand,
 };
 

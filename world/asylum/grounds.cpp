@@ -15,18 +15,12 @@ bool parkCommand() {
         {"VOIR JARDIN", "UNE SERRE A L'EST, UN PRE A L'OUEST..."},
         {"CHERCHER DIRECTEUR", "IL EST SUREMENT DANS SON BUREAU..."},
     };
-    if (commandIsOneOf({"ENTRER ASILE", "ENTRER MAISON"})) {
-        currentRoom = AsylumHall;
-        return true;
-    }
-    if (commandText == "MONTER PLANTE") {
-        knockOut("VOUS...DANS UN ARBRE...DANS UN ASILE...", "ON SE POSE DES QUESTIONS...");
-        return true;
-    }
-    if (verbWord == "SONNER") {
-        printLine(1, "IL N'Y A PAS DE SONNETTE...");
-        return true;
-    }
+    static constexpr Answer answers[] = {
+        {{"ENTRER ASILE", "ENTRER MAISON"}, [] { currentRoom = AsylumHall; }},
+        {{"MONTER PLANTE"}, [] { knockOut("VOUS...DANS UN ARBRE...DANS UN ASILE...", "ON SE POSE DES QUESTIONS..."); }},
+        {{"SONNER *"}, [] { printLine(1, "IL N'Y A PAS DE SONNETTE..."); }},
+    };
+    if (answer(answers)) return true;
     return tryFlavours(flavours);
 }
 
@@ -38,44 +32,35 @@ bool exitCommand() {
         {"PARLER CONCIERGE", "KRAPOTCH ! NIET DODO ! NIET BERCEUSKA !"},
         {"VOIR CONCIERGE", "ZIKMOUK... DODOVITCH NIET ! BERCEUSKA ?"},
     };
-    if (commandIsOneOf({"QUITTER ASILE", "OUVRIR PORTE"})) {
-        if (guardAsleep) {
-            printLine(1, "VITE CAR LA PORTE SE REFERME");
-            printLine(2, "AUTOMATIQUEMENT...");
-            waitKey();
-            currentRoom = AsylumFront;
-        } else {
-            printLine(1, "PAS TANT QU'IL EST LA !");
-        }
-        return true;
-    }
-    if (commandText == "CHANTER BERCEUSE") {
-        if (guardAsleep) {
-            printLine(1, "CHHHT ! IL DORT DEJA...");
-        } else {
-            printLine(1, "LE GARDIEN S'ENDORT DEBOUT...");
-            guardAsleep = true;
-        }
-        return true;
-    }
-    if (commandText == "FRAPPER CONCIERGE") {
-        knockOut("QUE VOUS EST-IL ARRIVE ?", "VOUS AVEZ SANS DOUTE DU GLISSER ?");
-        return true;
-    }
-    if (commandText == "MONTER MUR") {
-        knockOut("HELAS ICI ON NE S'EVADE PAS...", "SEULS LES \"PAFFOUS\" PEUVENT SORTIR...");
-        return true;
-    }
+    static constexpr Answer answers2[] = {
+        {{"QUITTER ASILE", "OUVRIR PORTE"}, [] {
+            if (guardAsleep) {
+                printLine(1, "VITE CAR LA PORTE SE REFERME");
+                printLine(2, "AUTOMATIQUEMENT...");
+                waitKey();
+                currentRoom = AsylumFront;
+            } else {
+                printLine(1, "PAS TANT QU'IL EST LA !");
+            }
+        }},
+        {{"CHANTER BERCEUSE"}, [] {
+            if (guardAsleep) {
+                printLine(1, "CHHHT ! IL DORT DEJA...");
+            } else {
+                printLine(1, "LE GARDIEN S'ENDORT DEBOUT...");
+                guardAsleep = true;
+            }
+        }},
+        {{"FRAPPER CONCIERGE"}, [] { knockOut("QUE VOUS EST-IL ARRIVE ?", "VOUS AVEZ SANS DOUTE DU GLISSER ?"); }},
+        {{"MONTER MUR"}, [] { knockOut("HELAS ICI ON NE S'EVADE PAS...", "SEULS LES \"PAFFOUS\" PEUVENT SORTIR..."); }},
+    };
+    if (answer(answers2)) return true;
     if (tryFlavours(flavours)) return true;
-    if (verbWord == "DONNER") {
-        printLine(1, "IL NE PREND RIEN, PAS MEME DES GANTS...");
-        return true;
-    }
-    if (verbWord == "QUITTER") {
-        printLine(1, "DITES CA AU GARDIEN...");
-        return true;
-    }
-    return false;
+    static constexpr Answer answers3[] = {
+        {{"DONNER *"}, [] { printLine(1, "IL NE PREND RIEN, PAS MEME DES GANTS..."); }},
+        {{"QUITTER *"}, [] { printLine(1, "DITES CA AU GARDIEN..."); }},
+    };
+    return answer(answers3);
 }
 
 bool greenhouseCommand() {
@@ -88,63 +73,63 @@ bool greenhouseCommand() {
         {"RANGER OUTIL", "PAS TOUCHE AUX OUTILS DU FOU !"},
         {"PLANTER PLANTE", "ELLE POUSSE DEJA TRES BIEN SANS VOUS"},
     };
-    if (commandText == "PRENDRE ARROSOIR") {
-        if (hasWateringCan) {
-            printLine(1, "VOUS EN VOULEZ UN DEUXIEME... ?");
-        } else {
-            showItem("pasarrosoir");
-            take(WateringCan, hasWateringCan);
-            printLine(1, "IL EST A VOUS...");
-        }
-        return true;
-    }
-    if (commandText == "ARROSER PLANTE") {
-        if (!hasWateringCan) {
-            printLine(1, "VOUS VOUS PRENEZ POUR UN NUAGE... ?");
-        } else if (wateringCanEmpty) {
-            printLine(1, "L'ARROSOIR EST VIDE...");
-        } else {
-            printLine(1, "LE FOU VOUS MONTRE SON ARBRE A");
-            printLine(2, "TELEGRAMMES...");
-            telegramTreeShown = true;
-            wateringCanEmpty = true;
-        }
-        return true;
-    }
-    if (commandText == "VOIR TELEGRAMME") {
-        if (telegramTreeShown) {
-            printLine(1, "UN TELEGRAMME EST ADRESSEE A BORIVEL...");
-            telegramSeen = true;
-        } else {
-            printLine(1, "VOUS N'ETES PAS A LA POSTE...");
-        }
-        return true;
-    }
-    if (commandText == "LIRE TELEGRAMME") {
-        if (!telegramSeen && telegramTreeShown) {
-            // The tree is full of them: one must be picked out first.
-            printLine(1, "REGARDEZ D'ABORD LES TELEGRAMMES...");
-        } else if (!telegramSeen) {
-            printLine(1, "QUEL TELEGRAMME ?");
-        } else if (hasGlasses) {
-            printLine(1, "CITOYEN BORIVEL / STOP");
-            printLine(2, "MATERIEL PRET A TWENGAYE / ISIDORE");
-        } else {
-            printLine(1, "JE VOIS TROUBLE...");
-        }
-        return true;
-    }
+    static constexpr Answer answers4[] = {
+        {{"PRENDRE ARROSOIR"}, [] {
+            if (hasWateringCan) {
+                printLine(1, "VOUS EN VOULEZ UN DEUXIEME... ?");
+            } else {
+                showItem("pasarrosoir");
+                take(WateringCan);
+                printLine(1, "IL EST A VOUS...");
+            }
+        }},
+        {{"ARROSER PLANTE"}, [] {
+            if (!hasWateringCan) {
+                printLine(1, "VOUS VOUS PRENEZ POUR UN NUAGE... ?");
+            } else if (wateringCanEmpty) {
+                printLine(1, "L'ARROSOIR EST VIDE...");
+            } else {
+                printLine(1, "LE FOU VOUS MONTRE SON ARBRE A");
+                printLine(2, "TELEGRAMMES...");
+                telegramTreeShown = true;
+                wateringCanEmpty = true;
+            }
+        }},
+        {{"VOIR TELEGRAMME"}, [] {
+            if (telegramTreeShown) {
+                printLine(1, "UN TELEGRAMME EST ADRESSEE A BORIVEL...");
+                telegramSeen = true;
+            } else {
+                printLine(1, "VOUS N'ETES PAS A LA POSTE...");
+            }
+        }},
+        {{"LIRE TELEGRAMME"}, [] {
+            if (!telegramSeen && telegramTreeShown) {
+                // The tree is full of them: one must be picked out first.
+                printLine(1, "REGARDEZ D'ABORD LES TELEGRAMMES...");
+            } else if (!telegramSeen) {
+                printLine(1, "QUEL TELEGRAMME ?");
+            } else if (hasGlasses) {
+                printLine(1, "CITOYEN BORIVEL / STOP");
+                printLine(2, "MATERIEL PRET A TWENGAYE / ISIDORE");
+            } else {
+                printLine(1, "JE VOIS TROUBLE...");
+            }
+        }},
+    };
+    if (answer(answers4)) return true;
     // CASSER covers the plant, the vase and anything else in here.
-    if (commandText == "PRENDRE PLANTE" || verbWord == "CASSER") {
-        knockOut("LE FOU, EX-CRS, ADORE SES PLANTES...", "SON ATEMI VOUS PLONGE DANS LE COMA...");
-        return true;
-    }
+    static constexpr Answer answers5[] = {
+        {{"PRENDRE PLANTE", "CASSER *"}, [] {
+            knockOut("LE FOU, EX-CRS, ADORE SES PLANTES...", "SON ATEMI VOUS PLONGE DANS LE COMA...");
+        }},
+    };
+    if (answer(answers5)) return true;
     if (tryFlavours(flavours)) return true;
-    if (verbWord == "RATISSER") {
-        printLine(1, "LES ALLEES SONT DEJA IMPECCABLES...");
-        return true;
-    }
-    return false;
+    static constexpr Answer answers6[] = {
+        {{"RATISSER *"}, [] { printLine(1, "LES ALLEES SONT DEJA IMPECCABLES..."); }},
+    };
+    return answer(answers6);
 }
 
 bool meadowCommand() {
@@ -163,46 +148,46 @@ bool meadowCommand() {
         {"APPELER VACHE", "MEUH ! (ELLE VOUS REPOND, C'EST DEJA CA)"},
         {"PARLER VACHE", "MEUH ! (ELLE VOUS REPOND, C'EST DEJA CA)"},
     };
-    if (commandText == "REMPLIR ARROSOIR") {
-        if (!hasWateringCan) {
-            printLine(1, "QUEL ARROSOIR... ?");
-        } else if (wateringCanEmpty) {
-            printLine(1, "LAISSEZ-EN UN PEU POUR LA VACHE !");
-            // The joke sounds like a refusal: the can is full all the same.
-            printLine(2, "VOTRE ARROSOIR EST PLEIN...");
-            wateringCanEmpty = false;
-        } else {
-            printLine(1, "IL VA DEBORDER...");
-        }
-        return true;
-    }
-    if (commandText == "TRAIRE VACHE") {
-        // The milk needs the funnel and an empty bottle in hand.
-        if (hasBottle && bottleEmpty && hasFunnel) {
-            printLine(1, "GRACE A L'ENTONNOIR ET A LA BOUTEILLE,");
-            printLine(2, "VOUS RECOLTEZ UN LITRE DE BON LAIT...");
-            bottleHoldsMilk = true;
-            bottleEmpty = false;
-            showIcon(BottleOfMilk);
-        } else {
-            printLine(1, "CA LA SOULAGE MAIS LE LAIT");
-            printLine(2, "SE REPAND DANS L'HERBE...");
-        }
-        return true;
-    }
+    static constexpr Answer answers7[] = {
+        {{"REMPLIR ARROSOIR"}, [] {
+            if (!hasWateringCan) {
+                printLine(1, "QUEL ARROSOIR... ?");
+            } else if (wateringCanEmpty) {
+                printLine(1, "LAISSEZ-EN UN PEU POUR LA VACHE !");
+                // The joke sounds like a refusal: the can is full all the same.
+                printLine(2, "VOTRE ARROSOIR EST PLEIN...");
+                wateringCanEmpty = false;
+            } else {
+                printLine(1, "IL VA DEBORDER...");
+            }
+        }},
+        {{"TRAIRE VACHE"}, [] {
+            // The milk needs the funnel and an empty bottle in hand.
+            if (hasBottle && bottleEmpty && hasFunnel) {
+                printLine(1, "GRACE A L'ENTONNOIR ET A LA BOUTEILLE,");
+                printLine(2, "VOUS RECOLTEZ UN LITRE DE BON LAIT...");
+                bottleHoldsMilk = true;
+                bottleEmpty = false;
+                showIcon(BottleOfMilk);
+            } else {
+                printLine(1, "CA LA SOULAGE MAIS LE LAIT");
+                printLine(2, "SE REPAND DANS L'HERBE...");
+            }
+        }},
+    };
+    if (answer(answers7)) return true;
     if (tryCommand("LIBERER VACHE", "ET OU IRAIT-ELLE, LA PAUVRE BETE ?",
                    "ICI AU MOINS ON LA NOURRIT...")) return true;
     if (tryCommand("VOIR CLOTURE", "DU FIL DE FER, DES PIQUETS...",
                    "ET DERRIERE, LES MURS DE L'ASILE.")) return true;
-    if (commandText == "MONTER PLANTE") {
-        knockOut("VOUS N'ETES PAS DOUE POUR LA GRIMPETTE...",
-                 "VOUS COMMENCEZ A INTERESSER LE DIRECTEUR...");
-        return true;
-    }
-    if (commandText == "MONTER VACHE") {
-        knockOut("TOREADOR PRENDS GARDE ! BOUM !", "LA VACHE VOUS CHARGE...");
-        return true;
-    }
+    static constexpr Answer answers8[] = {
+        {{"MONTER PLANTE"}, [] {
+            knockOut("VOUS N'ETES PAS DOUE POUR LA GRIMPETTE...",
+                     "VOUS COMMENCEZ A INTERESSER LE DIRECTEUR...");
+        }},
+        {{"MONTER VACHE"}, [] { knockOut("TOREADOR PRENDS GARDE ! BOUM !", "LA VACHE VOUS CHARGE..."); }},
+    };
+    if (answer(answers8)) return true;
     return tryFlavours(flavours);
 }
 

@@ -15,26 +15,23 @@ bool hallCommand() {
         {"MESURER MARCHE", "UNDEUTROIQUATCINQSISETUITNEUFDIXONZDOUZ !"},
         {"MESURER BARREAU", "SI CA VOUS AMUSE"},
     };
-    if (commandText == "FRAPPER PORTE") {
-        printLine(1, "ENTREZ !");
-        waitKey();
-        currentRoom = DirectorsOffice;
-        return true;
-    }
-    if (commandText == "MONTER ESCALIER") {
-        if (feetWiped) currentRoom = UncleRoom;
-        else printLine(1, "LA CONCIERGE VA ENCORE RALER...");
-        return true;
-    }
-    if (commandIsOneOf({"ESSUYER PIEDS", "LAVER PIEDS"})) {
-        printLine(1, "LA CONCIERGE EST RECONNAISSANTE...");
-        feetWiped = true;
-        return true;
-    }
-    if (commandIsOneOf({"QUITTER ASILE", "QUITTER MAISON"})) {
-        currentRoom = Park;
-        return true;
-    }
+    static constexpr Answer answers[] = {
+        {{"FRAPPER PORTE"}, [] {
+            printLine(1, "ENTREZ !");
+            waitKey();
+            currentRoom = DirectorsOffice;
+        }},
+        {{"MONTER ESCALIER"}, [] {
+            if (feetWiped) currentRoom = UncleRoom;
+            else printLine(1, "LA CONCIERGE VA ENCORE RALER...");
+        }},
+        {{"ESSUYER PIEDS", "LAVER PIEDS"}, [] {
+            printLine(1, "LA CONCIERGE EST RECONNAISSANTE...");
+            feetWiped = true;
+        }},
+        {{"QUITTER ASILE", "QUITTER MAISON"}, [] { currentRoom = Park; }},
+    };
+    if (answer(answers)) return true;
     return tryFlavours(flavours);
 }
 
@@ -50,14 +47,13 @@ bool officeCommand() {
         // MAIN is a word for the hands.
         {"SERRER MAINS", "IL VOUS BROIE LES DOIGTS. CHARMANT."},
     };
-    if (commandIsOneOf({"PRENDRE ARC", "PRENDRE FLECHE"})) {
-        knockOut("LE PRODUIT QUI REND FOU L'ENDUISAIT...", "VOUS N'AVEZ PAS DE CHANCE...");
-        return true;
-    }
-    if (commandText == "PRENDRE TETE") {
-        knockOut("LE DIRECTEUR Y TIENT AUTANT...", "QU'A LA SIENNE...");
-        return true;
-    }
+    static constexpr Answer answers2[] = {
+        {{"PRENDRE ARC", "PRENDRE FLECHE"}, [] {
+            knockOut("LE PRODUIT QUI REND FOU L'ENDUISAIT...", "VOUS N'AVEZ PAS DE CHANCE...");
+        }},
+        {{"PRENDRE TETE"}, [] { knockOut("LE DIRECTEUR Y TIENT AUTANT...", "QU'A LA SIENNE..."); }},
+    };
+    if (answer(answers2)) return true;
     return tryFlavours(flavours);
 }
 

@@ -15,50 +15,43 @@ bool balconyCommand() {
         {"VOIR BAS", "C'EST HAUT... VU D'EN HAUT..."},
         {"PRENDRE CORDE", "IMPOSSIBLE..."},
     };
-    if (commandText == "METTRE CORDE") {
-        if (hasRope) {
-            showPicture("p2410", 107, 3);
-            printLine(1, "LA CORDE SEMBLE BIEN ACCROCHEE...");
-            ropeHooked = true;
-            drop(Rope, hasRope);
-        } else {
-            printLine(1, "JE N'AI PAS DE CORDE...");
-        }
-        return true;
-    }
-    if (commandText == "MONTER CORDE") {
-        if (ropeHooked) currentRoom = Roof;
-        else printLine(1, "JE NE VOIS PAS DE CORDE...");
-        return true;
-    }
-    if (commandText == "OUVRIR PORTE") {
-        printLine(1, balconyDoorOpen ? "ELLE EST OUVERTE..." : "ELLE EST FERMEE DE L'INTERIEUR...");
-        return true;
-    }
-    if (verbWord == "DESCENDRE" || verbWord == "SAUTER") {
-        knockOut("BOUUUMMMM.... SERIEZ-VOUS MORT ?", "NON ! MAIS QUEL COMPORTEMENT BIZARRE...");
-        return true;
-    }
-    if (commandText == "MONTER CORNICHE") {
-        knockOut("BOUUUMMMM.... A VOTRE AVIS QUE S'EST-IL", "PASSE ?");
-        return true;
-    }
-    if (commandText == "PRESSER RAMBARDE") {
-        knockOut("BOUUUMMMM.... A VOTRE AVIS...", "QUE S'EST-IL PASSE ?");
-        return true;
-    }
+    static constexpr Answer answers[] = {
+        {{"METTRE CORDE"}, [] {
+            if (hasRope) {
+                showPicture("p2410", 107, 3);
+                printLine(1, "LA CORDE SEMBLE BIEN ACCROCHEE...");
+                ropeHooked = true;
+                drop(Rope);
+            } else {
+                printLine(1, "JE N'AI PAS DE CORDE...");
+            }
+        }},
+        {{"MONTER CORDE"}, [] {
+            if (ropeHooked) currentRoom = Roof;
+            else printLine(1, "JE NE VOIS PAS DE CORDE...");
+        }},
+        {{"OUVRIR PORTE"}, [] {
+            printLine(1, balconyDoorOpen ? "ELLE EST OUVERTE..." : "ELLE EST FERMEE DE L'INTERIEUR...");
+        }},
+        {{"DESCENDRE *", "SAUTER *"}, [] {
+            knockOut("BOUUUMMMM.... SERIEZ-VOUS MORT ?", "NON ! MAIS QUEL COMPORTEMENT BIZARRE...");
+        }},
+        {{"MONTER CORNICHE"}, [] { knockOut("BOUUUMMMM.... A VOTRE AVIS QUE S'EST-IL", "PASSE ?"); }},
+        {{"PRESSER RAMBARDE"}, [] { knockOut("BOUUUMMMM.... A VOTRE AVIS...", "QUE S'EST-IL PASSE ?"); }},
+    };
+    if (answer(answers)) return true;
     return tryFlavours(flavours);
 }
 
 // Plan or map from the chimney, once the player has looked into it; a second
 // take repeats the answer without counting the object again.
-void takeFromChimney(Bool& carried, Item item, const char* reply, const char* notSeenReply) {
+void takeFromChimney(Item item, const char* reply, const char* notSeenReply) {
     if (!chimneySearched) {
         printLine(1, notSeenReply);
         return;
     }
     printLine(1, reply);
-    take(item, carried);
+    take(item);
 }
 
 bool roofCommand() {
@@ -68,27 +61,22 @@ bool roofCommand() {
         {"LAVER CORNICHE", "LE DIRECTEUR NE VOUS PAIERA PAS POUR CA"},
         {"VOIR BAS", "LE PARC, LA SERRE, LA VACHE ET LE VIDE"},
     };
-    if (commandText == "DESCENDRE CORDE" || verbWord == "DESCENDRE") {
-        currentRoom = Balcony;
-        return true;
-    }
-    if (commandIsOneOf({"FOUILLER CHEMINEE", "VOIR CHEMINEE"})) {
-        if (hasPlan && hasMap) printLine(1, "VOUS NE VOYEZ PLUS QUE DE LA SUIE...");
-        else if (hasPlan) printLine(1, "VOUS VOYEZ UNE CARTE...");
-        else if (hasMap) printLine(1, "VOUS VOYEZ UN PLAN...");
-        else printLine(1, "VOUS VOYEZ UN PLAN ET UNE CARTE...");
-        chimneySearched = true;
-        return true;
-    }
-    if (commandText == "PRENDRE PLAN") {
-        takeFromChimney(hasPlan, Plan, "LE TRESOR EST SOUS LA CROIX...", "TIREZ VOTRE PLAN...");
-        return true;
-    }
-    if (commandText == "PRENDRE CARTE") {
-        takeFromChimney(hasMap, Map, "LE PAYS DE L'AEROPORT EST SUR LA BOULE...",
-                        "VOUS CHERCHEZ VOTRE CHEMIN ?");
-        return true;
-    }
+    static constexpr Answer answers2[] = {
+        {{"DESCENDRE CORDE", "DESCENDRE *"}, [] { currentRoom = Balcony; }},
+        {{"FOUILLER CHEMINEE", "VOIR CHEMINEE"}, [] {
+            if (hasPlan && hasMap) printLine(1, "VOUS NE VOYEZ PLUS QUE DE LA SUIE...");
+            else if (hasPlan) printLine(1, "VOUS VOYEZ UNE CARTE...");
+            else if (hasMap) printLine(1, "VOUS VOYEZ UN PLAN...");
+            else printLine(1, "VOUS VOYEZ UN PLAN ET UNE CARTE...");
+            chimneySearched = true;
+        }},
+        {{"PRENDRE PLAN"}, [] { takeFromChimney(Plan, "LE TRESOR EST SOUS LA CROIX...", "TIREZ VOTRE PLAN..."); }},
+        {{"PRENDRE CARTE"}, [] {
+            takeFromChimney(Map, "LE PAYS DE L'AEROPORT EST SUR LA BOULE...",
+                            "VOUS CHERCHEZ VOTRE CHEMIN ?");
+        }},
+    };
+    if (answer(answers2)) return true;
     return tryFlavours(flavours);
 }
 

@@ -3,7 +3,7 @@
 #include "world/regions.h"
 
 std::span<const RoomEntry> asylumRooms() {
-    static const RoomEntry rooms[] = {
+    static constexpr RoomEntry rooms[] = {
         {DirectorsOffice, &directorsOffice},
         {Roof, &roof},
         {AsylumExit, &asylumExit},

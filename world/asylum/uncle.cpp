@@ -55,55 +55,51 @@ bool takeFromChest(const char* closedReply, bool carried, Item item, const char*
 }
 
 bool chestCommand() {
-    if (commandText == "OUVRIR COFFRE") {
-        if (madmanGone) {
-            drawChestOpen();
-            printLine(1, "CROUIICC...");
-            chestOpen = true;
-        } else {
-            printLine(1, "LE ROI EST ASSIS DESSUS...");
-        }
-        return true;
-    }
-    if (commandText == "VOIR COFFRE") {
-        if (!chestOpen) printLine(1, "IL EST EN BOIS AFRICAIN...");
-        else if (chestEmptied()) printLine(1, "IL EST COMME VOTRE TETE, VIDE...");
-        else printChestContents();
-        return true;
-    }
-    if (commandText == "PRENDRE CORDE") {
-        // The rope comes out once: once hooked on the balcony it stays there.
-        if (takeFromChest("ELLE EST PEUT-ETRE DANS LE COFFRE...", ropeTaken, Rope,
-                          "ELLE SOUTIENDRA BIEN VOTRE POIDS...", "VOUS L'AVEZ DEJA PRISE...")) {
-            hasRope = true;
-            ropeTaken = true;
-        }
-        return true;
-    }
-    if (commandText == "PRENDRE TALISMAN") {
-        if (takeFromChest("IL Y EN A PEUT-ETRE UN DANS LE COFFRE...", hasTalisman, Talisman,
-                          "SORNETTES QUE TOUT CA !", "VOUS L'AVEZ DEJA PRIS..."))
-            hasTalisman = true;
-        return true;
-    }
-    if (commandText == "PRENDRE PIPE") {
-        if (takeFromChest("IL Y EN A PEUT-ETRE UNE DANS LE COFFRE...", hasPipe, Pipe,
-                          "NE CASSEZ PAS LA VOTRE...", "VOUS L'AVEZ DEJA PRISE..."))
-            hasPipe = true;
-        return true;
-    }
-    if (commandText == "PRENDRE BOUTEILLE") {
-        if (takeFromChest("CHERCHEZ DANS LE COFFRE...", hasBottle, BottleOfAlcohol,
-                          "JEF, UN PETIT VERRE...", "VOUS L'AVEZ DEJA PRISE...")) {
-            // Taken from the chest, the bottle holds its alcohol and nothing else.
-            hasBottle = true;
-            bottleHoldsAlcohol = true;
-            bottleHoldsMilk = false;
-            bottleEmpty = false;
-        }
-        return true;
-    }
-    return false;
+    static constexpr Answer answers[] = {
+        {{"OUVRIR COFFRE"}, [] {
+            if (madmanGone) {
+                drawChestOpen();
+                printLine(1, "CROUIICC...");
+                chestOpen = true;
+            } else {
+                printLine(1, "LE ROI EST ASSIS DESSUS...");
+            }
+        }},
+        {{"VOIR COFFRE"}, [] {
+            if (!chestOpen) printLine(1, "IL EST EN BOIS AFRICAIN...");
+            else if (chestEmptied()) printLine(1, "IL EST COMME VOTRE TETE, VIDE...");
+            else printChestContents();
+        }},
+        {{"PRENDRE CORDE"}, [] {
+            // The rope comes out once: once hooked on the balcony it stays there.
+            if (takeFromChest("ELLE EST PEUT-ETRE DANS LE COFFRE...", ropeTaken, Rope,
+                              "ELLE SOUTIENDRA BIEN VOTRE POIDS...", "VOUS L'AVEZ DEJA PRISE...")) {
+                hasRope = true;
+                ropeTaken = true;
+            }
+        }},
+        {{"PRENDRE TALISMAN"}, [] {
+            if (takeFromChest("IL Y EN A PEUT-ETRE UN DANS LE COFFRE...", hasTalisman, Talisman,
+                              "SORNETTES QUE TOUT CA !", "VOUS L'AVEZ DEJA PRIS..."))
+                hasTalisman = true;
+        }},
+        {{"PRENDRE PIPE"}, [] {
+            if (takeFromChest("IL Y EN A PEUT-ETRE UNE DANS LE COFFRE...", hasPipe, Pipe,
+                              "NE CASSEZ PAS LA VOTRE...", "VOUS L'AVEZ DEJA PRISE..."))
+                hasPipe = true;
+        }},
+        {{"PRENDRE BOUTEILLE"}, [] {
+            if (takeFromChest("CHERCHEZ DANS LE COFFRE...", hasBottle, BottleOfAlcohol,
+                              "JEF, UN PETIT VERRE...", "VOUS L'AVEZ DEJA PRISE...")) {
+                // Taken from the chest, the bottle holds its alcohol and nothing else.
+                hasBottle = true;
+                bottleHoldsAlcohol = true;
+                bottleHoldsMilk = false;
+                bottleEmpty = false;
+            }
+        }},
+    };
+    return answer(answers);
 }
 
 bool madmanCommand() {
@@ -137,47 +133,48 @@ bool madmanCommand() {
 }
 
 bool wardrobeCommand() {
-    if (commandText == "OUVRIR ARMOIRE") {
-        if (wardrobeOpen) {
-            printLine(1, "PRESBYTE, MYOPE OU ASTIGMATE ?");
-        } else {
-            drawWardrobeOpen();
-            printLine(1, hasJacket ? "VOILA..." : "VOUS VOYEZ UNE VESTE DE BROUSSE...");
-            wardrobeOpen = true;
-        }
-        return true;
-    }
-    if (commandText == "PRENDRE MANTEAU") {
-        // The jacket is taken by putting it on.
-        if (!wardrobeOpen) {
-            printLine(1, "JE NE VOIS PAS DE VESTE ICI...");
-        } else if (!hasJacket) {
-            printLine(1, "ELLE VA VOUS ENCOMBRER ET POURTANT");
-            printLine(2, "ELLE POURRAIT VOUS SERVIR...");
-        } else {
-            printLine(1, "VOUS L'AVEZ SUR LE DOS, DISTRAIT !");
-        }
-        return true;
-    }
+    static constexpr Answer answers2[] = {
+        {{"OUVRIR ARMOIRE"}, [] {
+            if (wardrobeOpen) {
+                printLine(1, "PRESBYTE, MYOPE OU ASTIGMATE ?");
+            } else {
+                drawWardrobeOpen();
+                printLine(1, hasJacket ? "VOILA..." : "VOUS VOYEZ UNE VESTE DE BROUSSE...");
+                wardrobeOpen = true;
+            }
+        }},
+        {{"PRENDRE MANTEAU"}, [] {
+            // The jacket is taken by putting it on.
+            if (!wardrobeOpen) {
+                printLine(1, "JE NE VOIS PAS DE VESTE ICI...");
+            } else if (!hasJacket) {
+                printLine(1, "ELLE VA VOUS ENCOMBRER ET POURTANT");
+                printLine(2, "ELLE POURRAIT VOUS SERVIR...");
+            } else {
+                printLine(1, "VOUS L'AVEZ SUR LE DOS, DISTRAIT !");
+            }
+        }},
+    };
+    if (answer(answers2)) return true;
     // ENFILER is what one says of a jacket: it puts it on as METTRE does.
-    if (commandText == "METTRE MANTEAU" || commandText == "ENFILER MANTEAU") {
-        if (!wardrobeOpen) {
-            printLine(1, "REGARDEZ DANS L'ARMOIRE...");
-        } else if (hasJacket) {
-            printLine(1, "VOUS L'AVEZ DEJA...");
-        } else {
-            showPicture("p2360", 225, 7);
-            take(Jacket, hasJacket);
-            printLine(1, "LA DOUBLURE EST INCONFORTABLE...");
-        }
-        return true;
-    }
-    if (commandText == "FOUILLER ARMOIRE") {
-        printLine(1, wardrobeOpen ? "DES CINTRES, DE LA NAPHTALINE..."
-                                  : "A TRAVERS LA PORTE ? ESSAYEZ DE L'OUVRIR");
-        return true;
-    }
-    return false;
+    static constexpr Answer answers3[] = {
+        {{"METTRE MANTEAU", "ENFILER MANTEAU"}, [] {
+            if (!wardrobeOpen) {
+                printLine(1, "REGARDEZ DANS L'ARMOIRE...");
+            } else if (hasJacket) {
+                printLine(1, "VOUS L'AVEZ DEJA...");
+            } else {
+                showPicture("p2360", 225, 7);
+                take(Jacket);
+                printLine(1, "LA DOUBLURE EST INCONFORTABLE...");
+            }
+        }},
+        {{"FOUILLER ARMOIRE"}, [] {
+            printLine(1, wardrobeOpen ? "DES CINTRES, DE LA NAPHTALINE..."
+                                      : "A TRAVERS LA PORTE ? ESSAYEZ DE L'OUVRIR");
+        }},
+    };
+    return answer(answers3);
 }
 
 // Looks at the jacket: one answer while the player wears it, another before.

@@ -111,7 +111,7 @@ void pendulumGold() {
 }
 
 std::span<const RoomEntry> endingRooms() {
-    static const RoomEntry rooms[] = {
+    static constexpr RoomEntry rooms[] = {
         {FallScreen, fallScreen},
         {DeathScreen, deathScreen},
         {PrisonScreen, prisonScreen},

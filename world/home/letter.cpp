@@ -44,19 +44,19 @@ int readingRoom() {
 bool pageCommands(Place otherPage) {
     if (commandText == "TOURNER LETTRE") {
         currentRoom = otherPage;
-    } else if (commandText == "RANGER LETTRE") {
-        currentRoom = readingRoom();
-    } else if (commandText == "LIRE ANNEXE") {
-        if (hasAnnex)
-            currentRoom = Annex;
-        else
-            printLine(1, "JE NE L'AI PAS...");
-    } else if (commandText == "PRENDRE ANNEXE") {
-        takeAnnex();
-    } else {
-        return false;
+        return true;
     }
-    return true;
+    static constexpr Answer answers[] = {
+        {{"RANGER LETTRE"}, [] { currentRoom = readingRoom(); }},
+        {{"LIRE ANNEXE"}, [] {
+            if (hasAnnex)
+                currentRoom = Annex;
+            else
+                printLine(1, "JE NE L'AI PAS...");
+        }},
+        {{"PRENDRE ANNEXE"}, [] { takeAnnex(); }},
+    };
+    return answer(answers);
 }
 
 void showHiddenText() { showPicture("p0825", 85, 80); }
@@ -64,24 +64,21 @@ void showHiddenText() { showPicture("p0825", 85, 80); }
 bool annexCommands() {
     // The global candle commands have already lit or blown out the flame
     // here without a word: the annex gives the answer.
-    if (commandText == "ALLUMER BOUGIE") {
-        if (candleLit && !annexTextShown) {
-            showHiddenText();
-            printLine(1, "UN TEXTE APPARAIT !");
-            annexTextShown = true;
-        } else {
-            printLine(1, "QUELLE IDEE !");
-        }
-    } else if (commandText == "ETEINDRE BOUGIE") {
-        printLine(1, "PFFFF...");
-    } else if (commandText == "RANGER ANNEXE") {
-        currentRoom = readingRoom();
-    } else if (commandText == "LIRE LETTRE") {
-        currentRoom = LetterFirstPage;
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers2[] = {
+        {{"ALLUMER BOUGIE"}, [] {
+            if (candleLit && !annexTextShown) {
+                showHiddenText();
+                printLine(1, "UN TEXTE APPARAIT !");
+                annexTextShown = true;
+            } else {
+                printLine(1, "QUELLE IDEE !");
+            }
+        }},
+        {{"ETEINDRE BOUGIE"}, [] { printLine(1, "PFFFF..."); }},
+        {{"RANGER ANNEXE"}, [] { currentRoom = readingRoom(); }},
+        {{"LIRE LETTRE"}, [] { currentRoom = LetterFirstPage; }},
+    };
+    return answer(answers2);
 }
 
 }  // namespace

@@ -84,82 +84,92 @@ void playTape(const TapeStep (&steps)[N]) {
 constexpr int tvX1 = 227, tvY1 = 41, tvX2 = 250, tvY2 = 57;
 
 bool livingRoomCommands() {
-    if (commandText == "VOIR FAUTEUIL") {
-        if (knifeSeen && hasKnife) {
-            printLine(1, "QUEL CONFORT !");
-        } else {
-            knifeSeen = true;
-            printLine(1, "VOUS VOYEZ UN CANIF SUISSE...");
-        }
-    } else if (commandText == "PRENDRE COUTEAU") {
-        if (knifeSeen) {
-            take(Knife, hasKnife);
-            printLine(1, "FEE A LOOZAAANE...");
-        } else {
-            printLine(1, "JE NE VOIS PAS DE COUTEAU ICI...");
-        }
-    } else if (commandText == "LAVER COUPE") {
-        if (!hasGlasses) {
-            printLine(1, "TIENS ! VOILA VOS LUNETTES...");
-            take(Glasses, hasGlasses);
-        } else {
-            printLine(1, "COMME ELLE BRILLE !");
-        }
-    } else if (commandText == "ALLUMER TELE") {
-        tvOn = true;
-        fillCloseDot(tvX1, tvY1, tvX2, tvY2, White);
-        printLine(1, "L'IMAGE EST BROUILLEE...");
-    } else if (commandText == "ETEINDRE TELE") {
-        tvOn = false;
-        fillSolid(tvX1, tvY1, tvX2, tvY2, Black);
-        printLine(1, "RIGHT SIR...");
-        hintText = "CETTE FOIS-CI, DEBROUILLE-TOI...";
-    } else if (commandText == "ALLUMER DECK") {
-        deckOn = true;
-        fillSolid(240, 78, 241, 79, LightMagenta);
-        printLine(1, "LA MUSIQUE ADOUCIT LES MOEURS...");
-    } else if (commandText == "ETEINDRE DECK") {
-        deckOn = false;
-        fillSolid(240, 78, 241, 79, White);
-        printLine(1, "C'EST FAIT...");
-        hintText = "CETTE FOIS-CI, DEBROUILLE-TOI...";
-    } else if (commandText == "METTRE CASSETTE") {
-        if (hasTreasure) {
-            cassetteInDeck = true;
-            cassetteFirstSide = true;
-            printLine(1, "ET A L'ENDROIT S.V.P....");
-        } else {
-            printLine(1, "VOUS N'EN AVEZ PAS...");
-        }
-    } else if (commandText == "TOURNER CASSETTE") {
-        if (!cassetteInDeck) {
-            printLine(1, "???");
-        } else if (cassetteFirstSide) {
-            cassetteFirstSide = false;
-            printLine(1, "VOILA !");
-        } else {
-            cassetteFirstSide = true;
-            printLine(1, "ENCORE ?");
-        }
-    } else if (commandText == "ENLEVER CASSETTE") {
-        if (cassetteInDeck) {
-            cassetteInDeck = false;
-            printLine(1, "YES SOEUR...");
-        } else {
-            printLine(1, "L'APPAREIL EST VIDE...");
-        }
-    } else if (commandText == "DEMARRER DECK") {
-        // The deck plays whether or not it was switched on.
-        if (!cassetteInDeck)
-            printLine(1, "IL N'Y A PAS DE CASSETTE...");
-        else if (cassetteFirstSide)
-            playTape(messageOne);
-        else
-            playTape(messageTwo);
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers[] = {
+        {{"VOIR FAUTEUIL"}, [] {
+            if (knifeSeen && hasKnife) {
+                printLine(1, "QUEL CONFORT !");
+            } else {
+                knifeSeen = true;
+                printLine(1, "VOUS VOYEZ UN CANIF SUISSE...");
+            }
+        }},
+        {{"PRENDRE COUTEAU"}, [] {
+            if (knifeSeen) {
+                take(Knife);
+                printLine(1, "FEE A LOOZAAANE...");
+            } else {
+                printLine(1, "JE NE VOIS PAS DE COUTEAU ICI...");
+            }
+        }},
+        {{"LAVER COUPE"}, [] {
+            if (!hasGlasses) {
+                printLine(1, "TIENS ! VOILA VOS LUNETTES...");
+                take(Glasses);
+            } else {
+                printLine(1, "COMME ELLE BRILLE !");
+            }
+        }},
+        {{"ALLUMER TELE"}, [] {
+            tvOn = true;
+            fillCloseDot(tvX1, tvY1, tvX2, tvY2, White);
+            printLine(1, "L'IMAGE EST BROUILLEE...");
+        }},
+        {{"ETEINDRE TELE"}, [] {
+            tvOn = false;
+            fillSolid(tvX1, tvY1, tvX2, tvY2, Black);
+            printLine(1, "RIGHT SIR...");
+            hintText = "CETTE FOIS-CI, DEBROUILLE-TOI...";
+        }},
+        {{"ALLUMER DECK"}, [] {
+            deckOn = true;
+            fillSolid(240, 78, 241, 79, LightMagenta);
+            printLine(1, "LA MUSIQUE ADOUCIT LES MOEURS...");
+        }},
+        {{"ETEINDRE DECK"}, [] {
+            deckOn = false;
+            fillSolid(240, 78, 241, 79, White);
+            printLine(1, "C'EST FAIT...");
+            hintText = "CETTE FOIS-CI, DEBROUILLE-TOI...";
+        }},
+        {{"METTRE CASSETTE"}, [] {
+            if (hasTreasure) {
+                cassetteInDeck = true;
+                cassetteFirstSide = true;
+                printLine(1, "ET A L'ENDROIT S.V.P....");
+            } else {
+                printLine(1, "VOUS N'EN AVEZ PAS...");
+            }
+        }},
+        {{"TOURNER CASSETTE"}, [] {
+            if (!cassetteInDeck) {
+                printLine(1, "???");
+            } else if (cassetteFirstSide) {
+                cassetteFirstSide = false;
+                printLine(1, "VOILA !");
+            } else {
+                cassetteFirstSide = true;
+                printLine(1, "ENCORE ?");
+            }
+        }},
+        {{"ENLEVER CASSETTE"}, [] {
+            if (cassetteInDeck) {
+                cassetteInDeck = false;
+                printLine(1, "YES SOEUR...");
+            } else {
+                printLine(1, "L'APPAREIL EST VIDE...");
+            }
+        }},
+        {{"DEMARRER DECK"}, [] {
+            // The deck plays whether or not it was switched on.
+            if (!cassetteInDeck)
+                printLine(1, "IL N'Y A PAS DE CASSETTE...");
+            else if (cassetteFirstSide)
+                playTape(messageOne);
+            else
+                playTape(messageTwo);
+        }},
+    };
+    return answer(answers);
 }
 
 }  // namespace

@@ -56,50 +56,57 @@ void showGlobe() {
 }
 
 bool globeCommands() {
-    if (commandText == "CHERCHER MBAZAGUNGU" || commandText == "CHERCHER TWENGAYE") {
-        printLine(1, globeLit ? "C'EST AU KATUMBOLO ORIENTAL..." : "LE GLOBE N'EST PAS CLAIR...");
-    } else if (commandText == "ALLUMER GLOBE" && !globeLit) {
+    static constexpr Answer answers[] = {
+        {{"CHERCHER MBAZAGUNGU", "CHERCHER TWENGAYE"}, [] {
+            printLine(1, globeLit ? "C'EST AU KATUMBOLO ORIENTAL..." : "LE GLOBE N'EST PAS CLAIR...");
+        }},
+    };
+    if (answer(answers)) return true;
+    if (commandText == "ALLUMER GLOBE" && !globeLit) {
         globeLit = true;
         showGlobe();
         printLine(1, "CLIC !");
-    } else if (commandText == "ETEINDRE GLOBE" && globeLit) {
+        return true;
+    }
+    if (commandText == "ETEINDRE GLOBE" && globeLit) {
         globeLit = false;
         showGlobe();
         printLine(1, "RECLIC !");
-    } else {
-        return false;
+        return true;
     }
-    return true;
+    return false;
 }
 
 bool officeCommands() {
-    if (commandText == "PRENDRE LIVRE") {
-        if (bookAttempts >= 1 && bookAttempts <= 9) {
-            printLine(1, bookReplies[bookAttempts - 1]);
-            ++bookAttempts;
-        } else {
-            printLine(1, "BON, ASSEZ RI ! IL N'Y A PAS DE");
-            printLine(2, "LIVRE A PRENDRE ICI...");
-        }
-        return true;
-    }
+    static constexpr Answer answers2[] = {
+        {{"PRENDRE LIVRE"}, [] {
+            if (bookAttempts >= 1 && bookAttempts <= 9) {
+                printLine(1, bookReplies[bookAttempts - 1]);
+                ++bookAttempts;
+            } else {
+                printLine(1, "BON, ASSEZ RI ! IL N'Y A PAS DE");
+                printLine(2, "LIVRE A PRENDRE ICI...");
+            }
+        }},
+    };
+    if (answer(answers2)) return true;
     if (letterCommands()) return true;
-    if (commandText == "VOIR GLOBE") {
-        printLine(1, globeLit ? "OH LA BELLE BLEUE..." : "PRESENTEMENT, JE N'Y VOIS RIEN... ");
-    } else if (commandText == "OUVRIR TIROIR") {
-        currentRoom = Drawer;
-    } else if (commandText == "PRENDRE BOUGIE") {
-        if (!hasCandle) {
-            fillSolid(200, 28, 211, 46, LightMagenta);
-            take(Candle, hasCandle);
-            printLine(1, "NE LA GASPILLEZ PAS...");
-        } else {
-            printLine(1, "ON VOUS A COUPE L'ELECTRICITE ?");
-        }
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers3[] = {
+        {{"VOIR GLOBE"}, [] {
+            printLine(1, globeLit ? "OH LA BELLE BLEUE..." : "PRESENTEMENT, JE N'Y VOIS RIEN... ");
+        }},
+        {{"OUVRIR TIROIR"}, [] { currentRoom = Drawer; }},
+        {{"PRENDRE BOUGIE"}, [] {
+            if (!hasCandle) {
+                fillSolid(200, 28, 211, 46, LightMagenta);
+                take(Candle);
+                printLine(1, "NE LA GASPILLEZ PAS...");
+            } else {
+                printLine(1, "ON VOUS A COUPE L'ELECTRICITE ?");
+            }
+        }},
+    };
+    return answer(answers3);
 }
 
 void describeDrawer() {
@@ -117,31 +124,31 @@ void describeDrawer() {
 }
 
 bool drawerCommands() {
-    if (commandText == "PRENDRE JETON") {
-        if (!tokensTaken) {
-            fillSolid(257, 57, 270, 65, LightMagenta);
-            fillSolid(270, 65, 283, 73, LightMagenta);
-            takeBothTokens();
-            tokensTaken = true;
-            printLine(1, "VOUS N'EN AVEZ QUE DEUX...");
-        } else {
-            printLine(1, "VOUS DEVEZ ETRE MYOPE...");
-        }
-    } else if (commandText == "PRENDRE PASSEPORT") {
-        if (!hasPassport) {
-            fillSolid(214, 82, 265, 107, LightMagenta);
-            fillSolid(224, 72, 266, 81, LightMagenta);
-            take(Passport, hasPassport);
-            printLine(1, "IL EST ENCORE VALIDE... CHANCARD !");
-        } else {
-            printLine(1, "VOUS L'AVEZ DEJA...");
-        }
-    } else if (commandText == "FERMER TIROIR") {
-        currentRoom = Office;
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers4[] = {
+        {{"PRENDRE JETON"}, [] {
+            if (!tokensTaken) {
+                fillSolid(257, 57, 270, 65, LightMagenta);
+                fillSolid(270, 65, 283, 73, LightMagenta);
+                takeBothTokens();
+                tokensTaken = true;
+                printLine(1, "VOUS N'EN AVEZ QUE DEUX...");
+            } else {
+                printLine(1, "VOUS DEVEZ ETRE MYOPE...");
+            }
+        }},
+        {{"PRENDRE PASSEPORT"}, [] {
+            if (!hasPassport) {
+                fillSolid(214, 82, 265, 107, LightMagenta);
+                fillSolid(224, 72, 266, 81, LightMagenta);
+                take(Passport);
+                printLine(1, "IL EST ENCORE VALIDE... CHANCARD !");
+            } else {
+                printLine(1, "VOUS L'AVEZ DEJA...");
+            }
+        }},
+        {{"FERMER TIROIR"}, [] { currentRoom = Office; }},
+    };
+    return answer(answers4);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "world/regions.h"
 
 std::span<const RoomEntry> homeRooms() {
-    static const RoomEntry rooms[] = {
+    static constexpr RoomEntry rooms[] = {
         {LivingRoom, &livingRoom},
         {Vestibule, &vestibule},
         {Office, &office},

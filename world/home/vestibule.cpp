@@ -36,125 +36,131 @@ void drawSuitcaseIfThere() {
 }
 
 bool doorCommands() {
-    if (commandText == "ECARTER RIDEAU" || commandText == "OUVRIR RIDEAU") {
-        if (doorKeySeen && hasDoorKey) {
-            printLine(1, "VOUS VOYEZ DEUX OISEAUX...");
-        } else {
-            doorKeySeen = true;
-            printLine(1, "VOUS VOYEZ UNE CLE...");
-        }
-    } else if (commandText == "PRENDRE CLE") {
-        // The key has no icon and is not counted among the objects.
-        if (doorKeySeen) {
-            hasDoorKey = true;
-            printLine(1, "NE L'OUBLIEZ PAS...");
-        } else {
-            printLine(1, "JE NE VOIS PAS DE CLE ICI...");
-        }
-    } else if (commandText == "OUVRIR PORTE") {
-        if (!hasDoorKey) {
-            printLine(1, "ELLE EST FERMEE A CLE...");
-        } else if (frontDoorOpen) {
-            printLine(1, "ELLE EST OUVERTE...");
-        } else {
-            frontDoorOpen = true;
-            printLine(1, "CLIC CLAC !");
-        }
-    } else if (commandText == "QUITTER MAISON" || verbWord == "QUITTER") {
-        if (frontDoorOpen && candleLit) {
-            printLine(1, "NON, PAS TOUT DE SUITE...");
-            hintText = "FAITES DES ECONOMIES...";
-        } else if (frontDoorOpen) {
-            currentRoom = Avenue;
-        } else {
-            printLine(1, "JE NE SUIS PAS UN FANTOME...");
-        }
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers[] = {
+        {{"ECARTER RIDEAU", "OUVRIR RIDEAU"}, [] {
+            if (doorKeySeen && hasDoorKey) {
+                printLine(1, "VOUS VOYEZ DEUX OISEAUX...");
+            } else {
+                doorKeySeen = true;
+                printLine(1, "VOUS VOYEZ UNE CLE...");
+            }
+        }},
+        {{"PRENDRE CLE"}, [] {
+            // The key has no icon and is not counted among the objects.
+            if (doorKeySeen) {
+                hasDoorKey = true;
+                printLine(1, "NE L'OUBLIEZ PAS...");
+            } else {
+                printLine(1, "JE NE VOIS PAS DE CLE ICI...");
+            }
+        }},
+        {{"OUVRIR PORTE"}, [] {
+            if (!hasDoorKey) {
+                printLine(1, "ELLE EST FERMEE A CLE...");
+            } else if (frontDoorOpen) {
+                printLine(1, "ELLE EST OUVERTE...");
+            } else {
+                frontDoorOpen = true;
+                printLine(1, "CLIC CLAC !");
+            }
+        }},
+        {{"QUITTER MAISON", "QUITTER *"}, [] {
+            if (frontDoorOpen && candleLit) {
+                printLine(1, "NON, PAS TOUT DE SUITE...");
+                hintText = "FAITES DES ECONOMIES...";
+            } else if (frontDoorOpen) {
+                currentRoom = Avenue;
+            } else {
+                printLine(1, "JE NE SUIS PAS UN FANTOME...");
+            }
+        }},
+    };
+    return answer(answers);
 }
 
 bool coatAndSuitcase() {
-    if (commandText == "PRENDRE VALISE") {
-        if (!hasSuitcase) {
-            printLine(1, "FAITES Y ATTENTION...");
-            showPicture("p0840", 270, 97);
-            take(Suitcase, hasSuitcase);
-        } else {
-            printLine(1, "UNE VALISE, CA SUFFIT...");
-        }
-    } else if (commandText == "FOUILLER MANTEAU" || commandText == "VOIR POCHE" ||
-               commandText == "FOUILLER POCHE") {
-        pocketSearched = 1;
-        if (!hasMatches) {
-            printLine(1, "IL Y A UNE POCHETTE D'ALLUMETTES DANS");
-            printLine(2, "LA POCHE...");
-        } else {
-            printLine(1, "JE NE TROUVE PLUS RIEN...");
-        }
-    } else if (commandText == "PRENDRE POCHETTE") {
-        // The matches are there from the start, but unseen until searched.
-        if (pocketSearched != 1) {
-            printLine(1, "JE NE VOIS PAS D'ALLUMETTES ICI...");
-        } else if (hasMatches) {
-            printLine(1, "VOUS ETES PYROMANE OU QUOI ?");
-        } else {
-            take(Matches, hasMatches);
-            printLine(1, "LE PAPIER EST TRES INFLAMMABLE....");
-        }
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers2[] = {
+        {{"PRENDRE VALISE"}, [] {
+            if (!hasSuitcase) {
+                printLine(1, "FAITES Y ATTENTION...");
+                showPicture("p0840", 270, 97);
+                take(Suitcase);
+            } else {
+                printLine(1, "UNE VALISE, CA SUFFIT...");
+            }
+        }},
+        {{"FOUILLER MANTEAU", "VOIR POCHE", "FOUILLER POCHE"}, [] {
+            pocketSearched = 1;
+            if (!hasMatches) {
+                printLine(1, "IL Y A UNE POCHETTE D'ALLUMETTES DANS");
+                printLine(2, "LA POCHE...");
+            } else {
+                printLine(1, "JE NE TROUVE PLUS RIEN...");
+            }
+        }},
+        {{"PRENDRE POCHETTE"}, [] {
+            // The matches are there from the start, but unseen until searched.
+            if (pocketSearched != 1) {
+                printLine(1, "JE NE VOIS PAS D'ALLUMETTES ICI...");
+            } else if (hasMatches) {
+                printLine(1, "VOUS ETES PYROMANE OU QUOI ?");
+            } else {
+                take(Matches);
+                printLine(1, "LE PAPIER EST TRES INFLAMMABLE....");
+            }
+        }},
+    };
+    return answer(answers2);
 }
 
 bool letterboxCommands() {
-    if (commandText == "OUVRIR BOITE") {
-        if (!letterboxOpen) {
-            showPicture(hasLetter ? "p0810" : "p0820", 129, 89);
-            printLine(1, hasLetter ? "LES FACTEURS DOIVENT ETRE EN GREVE..." : "IL Y A UNE ENVELOPPE...");
-            letterboxOpen = true;
-        } else {
-            printLine(1, "ALLEZ VOIR UN OCULISTE...");
-        }
-    } else if (commandText == "FERMER BOITE") {
-        // The whole picture comes back, but not the suitcase's empty place.
-        if (letterboxOpen) {
-            showPicture("C0800", PictureX, PictureY);
-            drawSuitcaseIfThere();
-            letterboxOpen = false;
-            printLine(1, "CROUIIC !");
-        } else {
-            printLine(1, "ELLE EST FERMEE...");
-        }
-    } else if (commandText == "PRENDRE ENVELOPPE") {
-        if (letterboxOpen && !hasLetter) {
-            showPicture("p0810", 129, 89);
-            take(Letter, hasLetter);
-            printLine(1, "CHAQUE MEDAILLE A SON REVERS...");
-        } else if (letterboxOpen) {
-            printLine(1, "UN DECES SUFFIT NON ?");
-        } else {
-            printLine(1, "JE NE VOIS PAS D'ENVELOPPE...");
-        }
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers3[] = {
+        {{"OUVRIR BOITE"}, [] {
+            if (!letterboxOpen) {
+                showPicture(hasLetter ? "p0810" : "p0820", 129, 89);
+                printLine(1, hasLetter ? "LES FACTEURS DOIVENT ETRE EN GREVE..." : "IL Y A UNE ENVELOPPE...");
+                letterboxOpen = true;
+            } else {
+                printLine(1, "ALLEZ VOIR UN OCULISTE...");
+            }
+        }},
+        {{"FERMER BOITE"}, [] {
+            // The whole picture comes back, but not the suitcase's empty place.
+            if (letterboxOpen) {
+                showPicture("C0800", PictureX, PictureY);
+                drawSuitcaseIfThere();
+                letterboxOpen = false;
+                printLine(1, "CROUIIC !");
+            } else {
+                printLine(1, "ELLE EST FERMEE...");
+            }
+        }},
+        {{"PRENDRE ENVELOPPE"}, [] {
+            if (letterboxOpen && !hasLetter) {
+                showPicture("p0810", 129, 89);
+                take(Letter);
+                printLine(1, "CHAQUE MEDAILLE A SON REVERS...");
+            } else if (letterboxOpen) {
+                printLine(1, "UN DECES SUFFIT NON ?");
+            } else {
+                printLine(1, "JE NE VOIS PAS D'ENVELOPPE...");
+            }
+        }},
+    };
+    return answer(answers3);
 }
 
 bool envelopeRemarks() {
-    if (commandText == "TOURNER LETTRE") {
-        printLine(1, envelopeOpened ? "JE DOIS LA VOIR POUR CELA..." : "JE N'AI PAS DE LETTRE !");
-    } else if (verbWord == "TELEPHONER") {
-        printLine(1, "VOUS N'AVEZ PAS VU LE FIL ?");
-    } else if (commandText == "VOIR ENVELOPPE") {
-        printLine(1, envelopeOpened ? "ELLE CONTIENT DEUX PAGES..." : "ELLE EST BORDEE DE NOIR...");
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers4[] = {
+        {{"TOURNER LETTRE"}, [] {
+            printLine(1, envelopeOpened ? "JE DOIS LA VOIR POUR CELA..." : "JE N'AI PAS DE LETTRE !");
+        }},
+        {{"TELEPHONER *"}, [] { printLine(1, "VOUS N'AVEZ PAS VU LE FIL ?"); }},
+        {{"VOIR ENVELOPPE"}, [] {
+            printLine(1, envelopeOpened ? "ELLE CONTIENT DEUX PAGES..." : "ELLE EST BORDEE DE NOIR...");
+        }},
+    };
+    return answer(answers4);
 }
 
 void chooseHint() {

@@ -128,16 +128,16 @@ const RoomDescription forest{
     .commands = [] {
         if (touchesPlants()) {
             touchPlants();
-        } else if (commandText == "DONNER NOURRITURE" || verbWord == "NOURRIR") {
-            feedGorilla();
-        } else if (verbWord == "PARLER" || verbWord == "TOUCHER" || verbWord == "TUER") {
-            approachGorilla();
-        } else if (verbWord == "QUITTER") {
-            printLine(1, gorillaPresent ? "PAS SANS DIRE AU REVOIR AU GORILLE ?" : "LA FORET NE VOUS RETIENT PAS...");
-        } else {
-            return false;
+            return true;
         }
-        return true;
+        static constexpr Answer answers2[] = {
+            {{"DONNER NOURRITURE", "NOURRIR *"}, [] { feedGorilla(); }},
+            {{"PARLER *", "TOUCHER *", "TUER *"}, [] { approachGorilla(); }},
+            {{"QUITTER *"}, [] {
+                printLine(1, gorillaPresent ? "PAS SANS DIRE AU REVOIR AU GORILLE ?" : "LA FORET NE VOUS RETIENT PAS...");
+            }},
+        };
+        return answer(answers2);
     },
     .flavours = forestRows,
     .flavoursFirst = true,

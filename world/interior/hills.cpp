@@ -72,21 +72,19 @@ const RoomDescription hills{
     .greeting1 = "VOUS ETES DANS LES COLLINES...",
     .hint = "NE FAITES PAS LE SINGE...",
     .commands = [] {
-        if (commandText == "VOIR SINGE") {
-            lookAtMonkeys();
-        } else if (commandText == "PARLER SINGE" || commandText == "DOMPTER SINGE") {
-            talkToMonkey();
-        } else if (commandText == "ENLEVER ROCHER" || commandText == "PRESSER ROCHER") {
-            tipRock();
-        } else if (commandText == "SUIVRE GALERIE" || commandText == "ENTRER GALERIE") {
-            if (galleryOpen) currentRoom = Valley;
-            else printLine(1, "JE NE VOIS PAS DE GALERIE...");
-        } else if (commandText == "VOIR ROCHER") {
-            printLine(1, galleryOpen ? "IL Y A PLEIN DE ROCHERS ET DE CAILLOUX..." : "UN ROCHER RESSEMBLE A UNE TETE DE MORT...");
-        } else {
-            return false;
-        }
-        return true;
+        static constexpr Answer answers[] = {
+            {{"VOIR SINGE"}, [] { lookAtMonkeys(); }},
+            {{"PARLER SINGE", "DOMPTER SINGE"}, [] { talkToMonkey(); }},
+            {{"ENLEVER ROCHER", "PRESSER ROCHER"}, [] { tipRock(); }},
+            {{"SUIVRE GALERIE", "ENTRER GALERIE"}, [] {
+                if (galleryOpen) currentRoom = Valley;
+                else printLine(1, "JE NE VOIS PAS DE GALERIE...");
+            }},
+            {{"VOIR ROCHER"}, [] {
+                printLine(1, galleryOpen ? "IL Y A PLEIN DE ROCHERS ET DE CAILLOUX..." : "UN ROCHER RESSEMBLE A UNE TETE DE MORT...");
+            }},
+        };
+        return answer(answers);
     },
     .flavours = hillRows,
 };

@@ -3,7 +3,7 @@
 #include "world/regions.h"
 
 std::span<const RoomEntry> interiorRooms() {
-    static const RoomEntry rooms[] = {
+    static constexpr RoomEntry rooms[] = {
         {Forest, &forest},
         {BankOfImpatience, &bankOfImpatience},
         {BankOfGreed, &bankOfGreed},

@@ -154,43 +154,34 @@ void drinkAcid() {
     dieWith("VOUS N'AVEZ PLUS RIEN SOUS LA CEINTURE...", "FAITES-VOUS REPARER...");
 }
 
-bool is(const char* a, const char* b) { return commandText == a || commandText == b; }
-
 // The hall's own commands after the flavour rows; false when none matched.
 bool hallCommand() {
-    if (commandText == "ALLER PONT") {
-        printLine(1, besideChest ? "NE TOMBEZ PAS..." : "LE PONT EST DE L'AUTRE COTE...HELAS...");
-    } else if (commandText == "PRENDRE ELAN" || verbWord == "RECULER") {
-        runUp();
-    } else if (verbWord == "SAUTER" || verbWord == "COURIR") {
-        jump();
-    } else if (commandText == "VOIR COFFRE") {
-        lookAtChest();
-    } else if (commandText == "OUVRIR COFFRE") {
-        openChest();
-    } else if (is("PRENDRE BOUTEILLE", "PRENDRE FIOLE")) {
-        takePhial();
-    } else if (is("VOIR BOUTEILLE", "VOIR FIOLE")) {
-        printLine(1, hasAcidPhial ? Formula : "PRENEZ-LA...");
-    } else if (commandText == "LIRE ETIQUETTE") {
-        if (hasAcidPhial) {
-            printLine(1, "MEME SANS LUNETTES, ON PEUT LIRE");
-            printLine(2, Formula);
-        } else {
-            printLine(1, "IMPOSSIBLE...");
-        }
-    } else if (is("PRENDRE DECK", "PRENDRE CASSETTE")) {
-        takeTreasure();
-    } else if (is("VIDER ACIDE", "VIDER FIOLE")) {
-        pourAcid();
-    } else if (is("BOIRE ACIDE", "BOIRE FIOLE")) {
-        drinkAcid();
-    } else if (is("DEMARRER DECK", "ECOUTER CASSETTE")) {
-        printLine(1, chestEmptied ? "L'APPAREIL N'A PAS DE PILES..." : "IMPOSSIBLE...PRESENTEMENT...");
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers[] = {
+        {{"ALLER PONT"}, [] {
+            printLine(1, besideChest ? "NE TOMBEZ PAS..." : "LE PONT EST DE L'AUTRE COTE...HELAS...");
+        }},
+        {{"PRENDRE ELAN", "RECULER *"}, [] { runUp(); }},
+        {{"SAUTER *", "COURIR *"}, [] { jump(); }},
+        {{"VOIR COFFRE"}, [] { lookAtChest(); }},
+        {{"OUVRIR COFFRE"}, [] { openChest(); }},
+        {{"PRENDRE BOUTEILLE", "PRENDRE FIOLE"}, [] { takePhial(); }},
+        {{"VOIR BOUTEILLE", "VOIR FIOLE"}, [] { printLine(1, hasAcidPhial ? Formula : "PRENEZ-LA..."); }},
+        {{"LIRE ETIQUETTE"}, [] {
+            if (hasAcidPhial) {
+                printLine(1, "MEME SANS LUNETTES, ON PEUT LIRE");
+                printLine(2, Formula);
+            } else {
+                printLine(1, "IMPOSSIBLE...");
+            }
+        }},
+        {{"PRENDRE DECK", "PRENDRE CASSETTE"}, [] { takeTreasure(); }},
+        {{"VIDER ACIDE", "VIDER FIOLE"}, [] { pourAcid(); }},
+        {{"BOIRE ACIDE", "BOIRE FIOLE"}, [] { drinkAcid(); }},
+        {{"DEMARRER DECK", "ECOUTER CASSETTE"}, [] {
+            printLine(1, chestEmptied ? "L'APPAREIL N'A PAS DE PILES..." : "IMPOSSIBLE...PRESENTEMENT...");
+        }},
+    };
+    return answer(answers);
 }
 
 }  // namespace

@@ -16,9 +16,7 @@ struct Phial {
     const char* colour;
     Area shelf;          // wiped with colour 1 when it leaves the shelf
     int brokenShelfX2;   // the broken glass spreads a little wider
-    const char* icon;
-    int iconX, iconY;
-    Area panel;          // wiped with colour 2 when it is broken
+    Item icon;           // its row of the panel's table
     const char* look;
     const char* smell;
     const char* takeReply;
@@ -32,28 +30,28 @@ struct Phial {
 };
 
 const Phial phials[4] = {
-    {"PREMIERE", "BLEU", {128, 110, 139, 124}, 139, "i5201", 28, 3, {28, 3, 38, 18},
+    {"PREMIERE", "BLEU", {128, 110, 139, 124}, 139, BluePhial,
      "ELLE EST REMPLIE D'UN LIQUIDE BLEU...", "QUELLE ODEUR NAUSEABONDE...",
      "FAITES-Y ATTENTION...", "PAS POSSIBLE...", "IL N'Y A PLUS RIEN A CASSER...",
      "SAINT ZOUBIRAN EN EST TOUT TRISTE...", "ENCORE ?", "", &bluePhialHandled,
      &bluePhialBroken},
-    {"DEUXIEME", "ROUGE", {142, 111, 152, 125}, 152, "i5202", 40, 3, {40, 3, 50, 18},
+    {"DEUXIEME", "ROUGE", {142, 111, 152, 125}, 152, RedPhial,
      "ELLE EST REMPLIE D'UN LIQUIDE ROUGE...", "LEGER PARFUM DE FLEUR DES MONTAGNES...",
      "MEFIEZ-VOUS...", "CE FLACON A DISPARU...", "VOUS ETES TROP BRUTAL...",
      "VOTRE MALADRESSE EST PARFOIS UTILE...", "ENCORE ?", "", &redPhialHandled,
      &redPhialBroken},
-    {"TROISIEME", "VERT", {155, 112, 167, 125}, 167, "i5203", 28, 20, {28, 20, 38, 32},
+    {"TROISIEME", "VERT", {155, 112, 167, 125}, 167, GreenPhial,
      "ELLE EST REMPLIE D'UN LIQUIDE VERT...", "AIE ! VOS PAUVRES POUMONS...",
      "CA POURRAIT TOUJOURS SERVIR...", "OU EST CE FLACON ?", "TOUJOURS OCCUPE A DETRUIRE...",
      "CA VA SENTIR BON...", "VOUS AIMEZ VRAIMENT CE PARFUM-LA ?",
      "DROLES DE GOUTS, QUAND MEME...", &greenPhialHandled, &greenPhialBroken},
-    {"QUATRIEME", "NOIRE", {167, 113, 183, 125}, 188, "i5204", 40, 20, {40, 20, 50, 32},
+    {"QUATRIEME", "NOIRE", {167, 113, 183, 125}, 188, BlackPhial,
      "ELLE EST OPAQUE...", "CA SENT L'URINE D'ELEPHANT...", "NE LA CASSEZ SURTOUT PAS...",
      "JE NE VOIS PAS CETTE FIOLE...", "TROP TARD...", nullptr, "ELLE EST DEJA CASSEE...", "",
      &blackPhialHandled, &blackPhialBroken},
 };
 
-constexpr int BlackPhial = 3;
+constexpr int OpaquePhial = 3;
 
 void fill(const Area& a, int colour) { fillSolid(a.x1, a.y1, a.x2, a.y2, colour); }
 
@@ -69,14 +67,14 @@ void lookOrSmell(const Phial& p, bool look) {
     else printLine(1, look ? p.look : p.smell);
 }
 
-void take(const Phial& p) {
+void takePhial(const Phial& p) {
     if (phialsGone) {
         printLine(1, "TROP TARD...");
     } else if (*p.handled) {
         printLine(1, p.takeRefusal);
     } else {
         printLine(1, p.takeReply);
-        showPicture(p.icon, p.iconX, p.iconY);
+        take(p.icon);
         fill(p.shelf, LightCyan);
         *p.handled = true;
     }
@@ -136,7 +134,7 @@ void breakPhial(int which) {
         if (*p.breakRepeat2) printLine(2, p.breakRepeat2);
         return;
     }
-    if (which == BlackPhial) {
+    if (which == OpaquePhial) {
         // The opaque phial held a cloth: the map of the crater.
         printLine(1, "LE TISSU QUI ETAIT A L'INTERIEUR SITUE");
         printLine(2, "L'ENTREE DE LA GROTTE DANS LE CRATERE...");
@@ -147,11 +145,11 @@ void breakPhial(int which) {
         printLine(1, p.breakReply);
     }
     fill({p.shelf.x1, p.shelf.y1, p.brokenShelfX2, p.shelf.y2}, LightCyan);
-    fill(p.panel, LightMagenta);
+    eraseIcon(p.icon);
     *p.broken = true;
     *p.handled = true;
     if (which == 2) greenPhialTasted = true;
-    if (which == BlackPhial) blackPhialTasted = true;
+    if (which == OpaquePhial) blackPhialTasted = true;
 }
 
 // One of the phials, by number or colour; false when the command is no such.
@@ -163,7 +161,7 @@ bool phialCommand() {
     const Phial& p = phials[which];
     if (verbWord == "VOIR") lookOrSmell(p, true);
     else if (verbWord == "SENTIR") lookOrSmell(p, false);
-    else if (verbWord == "PRENDRE") take(p);
+    else if (verbWord == "PRENDRE") takePhial(p);
     else if (verbWord == "BOIRE") drink(which);
     else if (verbWord == "CASSER") breakPhial(which);
     else return false;
@@ -260,21 +258,20 @@ const RoomDescription musondaHut{
         hintText = phialsGone ? "HELAS LES FIOLES ONT DISPARU..." : "RESPIREZ, GOUTEZ OU LAISSEZ TOMBER...";
     },
     .commands = [] {
-        if (commandText == "QUITTER CASE") {
-            leaveHut();
-        } else if (commandText == "VOIR FIOLE" || commandText == "PRENDRE FIOLE") {
-            if (phialsGone) {
-                printLine(1, "TROP TARD...");
-            } else {
-                printLine(1, "ELLES SONT RANGEES EN ORDRE, PREMIERE");
-                printLine(2, "A GAUCHE...QUATRIEME A DROITE...");
-            }
-        } else if (commandText == "SENTIR FIOLE" || commandText == "BOIRE FIOLE" || commandText == "CASSER FIOLE") {
-            printLine(1, "PRECISEZ SON NUMERO D'ORDRE...");
-        } else {
-            return phialCommand();
-        }
-        return true;
+        static constexpr Answer answers[] = {
+            {{"QUITTER CASE"}, [] { leaveHut(); }},
+            {{"VOIR FIOLE", "PRENDRE FIOLE"}, [] {
+                if (phialsGone) {
+                    printLine(1, "TROP TARD...");
+                } else {
+                    printLine(1, "ELLES SONT RANGEES EN ORDRE, PREMIERE");
+                    printLine(2, "A GAUCHE...QUATRIEME A DROITE...");
+                }
+            }},
+            {{"SENTIR FIOLE", "BOIRE FIOLE", "CASSER FIOLE"}, [] { printLine(1, "PRECISEZ SON NUMERO D'ORDRE..."); }},
+        };
+        if (answer(answers)) return true;
+        return phialCommand();
     },
     .flavours = hutRows,
 };

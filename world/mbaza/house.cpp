@@ -75,26 +75,22 @@ const RoomDescription uncleHouse{
     .greeting1 = "VOUS ETES DANS LA MAISON D'BORIVEL...",
     .hint = "J'ESPERE QUE LE LION VOUS PROTEGE...",
     .commands = [] {
-        if (commandText == "QUITTER MAISON") {
-            leaveHouse();
-        } else if (verbWord == "QUITTER" || verbWord == "EXPLIQUER" || verbWord == "DEMANDER") {
-            printLine(1, "QUELS ARGUMENTS AVEZ-VOUS ?");
-        } else if (commandText == "CHERCHER ISIDORE" || verbWord == "APPELER" || verbWord == "CRIER") {
-            callIsidore();
-        } else if (commandText == "PRENDRE LETTRE") {
-            if (isidorePresent && isidoreHasLetter) printLine(1, "IL VEUT BIEN VOUS LA LAISSER LIRE...");
-            else printLine(1, "LE FACTEUR N'EST PAS ENCORE PASSE...");
-        } else if (verbWord == "ASSEOIR") {
-            printLine(1, "LE FAUTEUIL DE VOTRE ONCLE GRINCE");
-            printLine(2, "ET S'EFFONDRE PRESQUE. RESTEZ DEBOUT...");
-        } else if (commandText == "LIRE LETTRE") {
-            readLetter();
-        } else if (commandText == "SALUER ISIDORE") {
-            greetIsidore();
-        } else {
-            return false;
-        }
-        return true;
+        static constexpr Answer answers[] = {
+            {{"QUITTER MAISON"}, [] { leaveHouse(); }},
+            {{"QUITTER *", "EXPLIQUER *", "DEMANDER *"}, [] { printLine(1, "QUELS ARGUMENTS AVEZ-VOUS ?"); }},
+            {{"CHERCHER ISIDORE", "APPELER *", "CRIER *"}, [] { callIsidore(); }},
+            {{"PRENDRE LETTRE"}, [] {
+                if (isidorePresent && isidoreHasLetter) printLine(1, "IL VEUT BIEN VOUS LA LAISSER LIRE...");
+                else printLine(1, "LE FACTEUR N'EST PAS ENCORE PASSE...");
+            }},
+            {{"ASSEOIR *"}, [] {
+                printLine(1, "LE FAUTEUIL DE VOTRE ONCLE GRINCE");
+                printLine(2, "ET S'EFFONDRE PRESQUE. RESTEZ DEBOUT...");
+            }},
+            {{"LIRE LETTRE"}, [] { readLetter(); }},
+            {{"SALUER ISIDORE"}, [] { greetIsidore(); }},
+        };
+        return answer(answers);
     },
     .flavours = houseRows,
 };

@@ -137,10 +137,10 @@ const RoomDescription mbazaPort{
     .hint = "AVEZ-VOUS UN BATEAU EN ETAT DE MARCHE ?",
     .commands = [] {
         if (tryFlavours(quayRows)) return true;
-        if (commandText == "VOIR BATEAU") {
-            printLine(1, boatAtPort ? "TARTEMPION II..." : "PAS DE BATEAU...");
-            return true;
-        }
+        static constexpr Answer answers[] = {
+            {{"VOIR BATEAU"}, [] { printLine(1, boatAtPort ? "TARTEMPION II..." : "PAS DE BATEAU..."); }},
+        };
+        if (answer(answers)) return true;
         if (tryFlavours(barrelRows) || tryBoatCommands(portBoat)) return true;
         if (nounWord != "N") return false;
         sailNorth();

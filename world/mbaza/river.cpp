@@ -190,23 +190,24 @@ const RoomDescription falls{
     .greeting2 = "MURMURE DE VOS DERNIERES PRIERES...",
     .hint = "SAINT-BOLIDAN PRIEZ POUR NOUS...",
     .commands = [] {
-        if (verbWord == "ACCELERER" || commandText == "MONTER COURANT") {
-            // Only a fuelled, running engine climbs back upstream.
-            if (!boatFuelled) drownAfter("HELAS VOS EFFORTS SONT VAINS...", "...PRIEZ...");
-            else if (engineRunning) currentRoom = MapilliRiver;
-            else printLine(1, "EN RAMANT PEUT-ETRE ?");
-        } else if (commandText == "DEMARRER MOTEUR") {
-            if (engineRunning) printLine(1, "LE MOTEUR FONCTIONNE PARFAITEMENT...");
-            else if (boatFuelled) printLine(1, "C'EST LE MOMENT DE FONCER...");
-            else drownAfter("HELAS LES RESERVOIRS SONT VIDES...", "TRISTE MAIS VRAI...A PLUS TARD...");
-        } else if (commandText == "ANCRER BATEAU" || commandText == "METTRE ANCRE") {
-            drownAfter("HELAS ! LE COURANT EST TROP FORT...", "");
-        } else if (verbWord == "NAGER" || commandText == "SAUTER EAU" || commandText == "QUITTER BATEAU") {
-            drownAfter("MEME AVEC VOTRE BOUEE...", "                        ...PRIEZ...");
-        } else {
-            return false;
-        }
-        return true;
+        static constexpr Answer answers[] = {
+            {{"ACCELERER *", "MONTER COURANT"}, [] {
+                // Only a fuelled, running engine climbs back upstream.
+                if (!boatFuelled) drownAfter("HELAS VOS EFFORTS SONT VAINS...", "...PRIEZ...");
+                else if (engineRunning) currentRoom = MapilliRiver;
+                else printLine(1, "EN RAMANT PEUT-ETRE ?");
+            }},
+            {{"DEMARRER MOTEUR"}, [] {
+                if (engineRunning) printLine(1, "LE MOTEUR FONCTIONNE PARFAITEMENT...");
+                else if (boatFuelled) printLine(1, "C'EST LE MOMENT DE FONCER...");
+                else drownAfter("HELAS LES RESERVOIRS SONT VIDES...", "TRISTE MAIS VRAI...A PLUS TARD...");
+            }},
+            {{"ANCRER BATEAU", "METTRE ANCRE"}, [] { drownAfter("HELAS ! LE COURANT EST TROP FORT...", ""); }},
+            {{"NAGER *", "SAUTER EAU", "QUITTER BATEAU"}, [] {
+                drownAfter("MEME AVEC VOTRE BOUEE...", "                        ...PRIEZ...");
+            }},
+        };
+        return answer(answers);
     },
     .flavours = fallsRows,
 };
@@ -229,10 +230,10 @@ const RoomDescription makina{
     .greeting1 = "VOUS ETES A MAKINA...",
     .hint = "AVEZ-VOUS PENSE AU RETOUR ?",
     .commands = [] {
-        if (verbWord == "PARLER") {
-            printLine(1, "ON VOUS REPOND PAR UN SOURIRE EDENTE...");
-            return true;
-        }
+        static constexpr Answer answers2[] = {
+            {{"PARLER *"}, [] { printLine(1, "ON VOUS REPOND PAR UN SOURIRE EDENTE..."); }},
+        };
+        if (answer(answers2)) return true;
         return tryBoatCommands(makinaBoat) || tryFlavours(makinaRows);
     },
     .flavours = shoreRows,

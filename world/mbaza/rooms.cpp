@@ -3,7 +3,7 @@
 #include "world/regions.h"
 
 std::span<const RoomEntry> mbazaRooms() {
-    static const RoomEntry rooms[] = {
+    static constexpr RoomEntry rooms[] = {
         {Makina, &makina},
         {Airfield, &airfield},
         {MbazaTown, &mbazaTown},

@@ -70,77 +70,82 @@ void revealGold() {
 }
 
 bool auntGifts() {
-    if (commandText == "DEMANDER JETON") {
-        if (tokenCount == 2) {
-            printLine(1, "TU EN AS ASSEZ !  CAPITALISTE !");
-        } else {
-            takeBothTokens();
-            printLine(1, "JE LE RETIENDRAI SUR TON HERITAGE...");
-        }
-    } else if (commandText == "DEMANDER ARGENT") {
-        // Nothing else in the game leads from her money to the cow's milk.
-        printLine(1, "RIEN POUR RIEN, MON PETIT...");
-        printLine(2, "MAIS POUR DU BON LAIT FRAIS, JE PAIE !");
-    } else if (commandText == "DONNER LAIT") {
-        if (bottleHoldsMilk) {
-            showIcon(EmptyBottle);
-            bottleHoldsMilk = false;
-            bottleEmpty = true;
-            take(Money, hasMoney);
-            printLine(1, "LEOPOLDINE VOUS LE PAYE A PRIX D'OR...");
-        } else {
-            printLine(1, "C'EST VOUS QUI ETES LAID...");
-        }
-    } else if (verbWord == "DONNER") {
-        printLine(1, "LACTIS INTEGER...");
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers[] = {
+        {{"DEMANDER JETON"}, [] {
+            if (tokenCount == 2) {
+                printLine(1, "TU EN AS ASSEZ !  CAPITALISTE !");
+            } else {
+                takeBothTokens();
+                printLine(1, "JE LE RETIENDRAI SUR TON HERITAGE...");
+            }
+        }},
+        {{"DEMANDER ARGENT"}, [] {
+            // Nothing else in the game leads from her money to the cow's milk.
+            printLine(1, "RIEN POUR RIEN, MON PETIT...");
+            printLine(2, "MAIS POUR DU BON LAIT FRAIS, JE PAIE !");
+        }},
+        {{"DONNER LAIT"}, [] {
+            if (bottleHoldsMilk) {
+                showIcon(EmptyBottle);
+                bottleHoldsMilk = false;
+                bottleEmpty = true;
+                take(Money);
+                printLine(1, "LEOPOLDINE VOUS LE PAYE A PRIX D'OR...");
+            } else {
+                printLine(1, "C'EST VOUS QUI ETES LAID...");
+            }
+        }},
+        {{"DONNER *"}, [] { printLine(1, "LACTIS INTEGER..."); }},
+    };
+    return answer(answers);
 }
 
 bool clockCommands() {
     // REMONTER is one of the words of MONTER: winding the clock arrives as
     // MONTER PENDULE.
-    if (commandText == "OUVRIR PENDULE" || commandText == "MONTER PENDULE") {
-        if (!hasSmallKey) {
-            printLine(1, "VOUS N'AVEZ PAS LA CLE");
-        } else if (clockOpen) {
-            printLine(1, "ELLE EST DEJA OUVERTE...");
-        } else {
-            showOpenClock();
-            printLine(1, "CROUIC...");
-            clockOpen = true;
-        }
-    } else if (commandText == "PRENDRE BALANCIER") {
-        if (clockOpen) {
-            printLine(1, "JE VOUS L'OFFRE VOLONTIERS...");
-            printLine(2, "VOUS L'AVEZ MILLE FOIS MERITE...");
-            hintText = "MOI CA ME DEMANGE...";
-            take(Pendulum, hasPendulum);
-            showPicture("p1520", 161, 45);
-        } else {
-            printLine(1, "LA PENDULE EST FERMEE...");
-        }
-    } else if (commandText == "GRATTER BALANCIER" || commandText == "GRATTER COULEUR") {
-        if (hasPendulum)
-            revealGold();
-        else
-            printLine(1, "CA VOUS DEMANGE AUSSI...");
-    } else if (commandText == "VOIR BALANCIER") {
-        if (hasPendulum) {
-            printLine(1, "IL SEMBLE LOURD ...");
-            printLine(2, "ET CE NOIR EST D'UN TRISTE...");
-        } else {
-            printLine(1, "A TRAVERS LA VITRE ?");
-        }
-    } else if (commandText == "TOURNER PHOTO") {
-        printLine(1, "BORIVEL CASTAGNEROLE ET LEOPOLDINE");
-        printLine(2, "TARTEMPION, 13 MARS 1932...");
-    } else {
-        return false;
-    }
-    return true;
+    static constexpr Answer answers2[] = {
+        {{"OUVRIR PENDULE", "MONTER PENDULE"}, [] {
+            if (!hasSmallKey) {
+                printLine(1, "VOUS N'AVEZ PAS LA CLE");
+            } else if (clockOpen) {
+                printLine(1, "ELLE EST DEJA OUVERTE...");
+            } else {
+                showOpenClock();
+                printLine(1, "CROUIC...");
+                clockOpen = true;
+            }
+        }},
+        {{"PRENDRE BALANCIER"}, [] {
+            if (clockOpen) {
+                printLine(1, "JE VOUS L'OFFRE VOLONTIERS...");
+                printLine(2, "VOUS L'AVEZ MILLE FOIS MERITE...");
+                hintText = "MOI CA ME DEMANGE...";
+                take(Pendulum);
+                showPicture("p1520", 161, 45);
+            } else {
+                printLine(1, "LA PENDULE EST FERMEE...");
+            }
+        }},
+        {{"GRATTER BALANCIER", "GRATTER COULEUR"}, [] {
+            if (hasPendulum)
+                revealGold();
+            else
+                printLine(1, "CA VOUS DEMANGE AUSSI...");
+        }},
+        {{"VOIR BALANCIER"}, [] {
+            if (hasPendulum) {
+                printLine(1, "IL SEMBLE LOURD ...");
+                printLine(2, "ET CE NOIR EST D'UN TRISTE...");
+            } else {
+                printLine(1, "A TRAVERS LA VITRE ?");
+            }
+        }},
+        {{"TOURNER PHOTO"}, [] {
+            printLine(1, "BORIVEL CASTAGNEROLE ET LEOPOLDINE");
+            printLine(2, "TARTEMPION, 13 MARS 1932...");
+        }},
+    };
+    return answer(answers2);
 }
 
 }  // namespace

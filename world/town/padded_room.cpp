@@ -54,18 +54,14 @@ constexpr Riddle riddles[20] = {
 constexpr const char* patienceVerbs[9] = {"ATTENDRE", "PATIENTER", "PATIENTER", "ESPERER", "ESPERER",
                                           "PRIER",    "PRIER",     "SUPPLIER",  "SUPPLIER"};
 
-// One stay in the room: the riddle asked and the wrong answers so far.
-struct Stay {
-    int riddleNumber = 0;
-    const char* answer = "vide";
-    int wrongAnswers = 0;
-};
+// The riddle in progress (0: none) and the wrong answers of this stay live
+// in the game state, so that undo and a loaded game bring them back.
+const char* expectedAnswer() { return riddleAsked ? riddle(riddleAsked).answer : "vide"; }
 
-void askRiddle(Stay& stay) {
-    stay.riddleNumber = randomBetween(1, 20);
+void askRiddle() {
+    riddleAsked = static_cast<Byte>(randomBetween(1, 20));
     quizActive = true;
-    const Riddle& asked = riddle(stay.riddleNumber);
-    stay.answer = asked.answer;
+    const Riddle& asked = riddle(riddleAsked);
     // The riddle is shown at once on a black board, not letter by letter.
     fillSolid(80, 107, 314, 149, Black);
     for (int i = 0; i < 4; ++i)
@@ -74,11 +70,11 @@ void askRiddle(Stay& stay) {
 
 // Electric shocks and the shower take turns; the shower offer of riddle 10
 // always ends under the shower.
-void punishWrongAnswer(Stay& stay) {
+void punishWrongAnswer() {
     quizActive = false;
-    ++stay.wrongAnswers;
-    if (stay.riddleNumber == 10 && stay.wrongAnswers % 2 == 1) ++stay.wrongAnswers;
-    if (stay.wrongAnswers % 2 == 1) {
+    ++riddleWrongAnswers;
+    if (riddleAsked == 10 && riddleWrongAnswers % 2 == 1) ++riddleWrongAnswers;
+    if (riddleWrongAnswers % 2 == 1) {
         showPicture("c3000", PictureX, PictureY);
         printLine(1, "PAS CONVAINCANT !");
         printLine(2, "QUELQUES ELECTRO-CHOCS S'IMPOSENT !");
@@ -111,6 +107,10 @@ void keepForObservation() {
 
 const Riddle& riddle(int number) { return riddles[number - 1]; }
 
+// After the right answer the player leaves with the quiz still marked: only
+// here does it hold the prompt.
+bool riddleWaiting() { return quizActive && currentRoom == PaddedRoom; }
+
 void paddedRoom() {
     if (!resumingAtPrompt()) {
         showPicture("c2800", PictureX, PictureY);
@@ -118,26 +118,27 @@ void paddedRoom() {
         printLine(1, "VOUS ETES DANS UNE PIECE AUX MURS");
         printLine(2, "MATELASSES...");
         quizActive = false;
+        riddleAsked = 0;
+        riddleWrongAnswers = 0;
         commandText = "";
         hintText = "L'ESPOIR FAIT VIVRE...";
     }
-    Stay stay;
 
     while (currentRoom == PaddedRoom && !gameOver) {
         readCommand();
         if (commandText.empty() || gameOver) {
             // The parser has answered already; the room adds its own word.
             if (quizActive)
-                punishWrongAnswer(stay);
+                punishWrongAnswer();
             else
                 replyUnknown();
         } else if (quizActive) {
-            if (nounWord == stay.answer || verbWord == stay.answer) {
+            if (nounWord == expectedAnswer() || verbWord == expectedAnswer()) {
                 printLine(1, "BIEN, VOUS ETES LIBRE...");
                 waitKey();
                 currentRoom = AsylumHall;
             } else {
-                punishWrongAnswer(stay);
+                punishWrongAnswer();
             }
         } else if (padStage >= 9) {
             keepForObservation();
@@ -147,7 +148,7 @@ void paddedRoom() {
             // The next line typed is the answer: a player must know it.
             printLine(2, "REPONDEZ-LUI D'UN SEUL MOT...");
             ++padStage;
-            askRiddle(stay);
+            askRiddle();
         } else if (usedPatienceBefore()) {
             // The word that worked last time: the psychiatrist wants another.
             printLine(1, "VOUS L'AVEZ DEJA FAIT... LE PSY AIME");

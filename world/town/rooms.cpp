@@ -3,7 +3,7 @@
 #include "world/town/town.h"
 
 std::span<const RoomEntry> townRooms() {
-    static const RoomEntry rooms[] = {
+    static constexpr RoomEntry rooms[] = {
         {Avenue, &avenue},
         {AuntHouse, &auntHouse},
         {PunishmentRoom, punishmentRoom},

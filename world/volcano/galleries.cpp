@@ -101,10 +101,10 @@ const RoomDescription caveEntrance{
     .greeting1 = "VOUS ETES A L'ENTREE DE LA GROTTE...",
     .hint = "N'AYEZ PAS PEUR...",
     .commands = [] {
-        if (verbWord == "APPELER") {
-            printLine(1, "MEME PAS D'ECHO... LA ROCHE EST MOLLE ?");
-            return true;
-        }
+        static constexpr Answer answers[] = {
+            {{"APPELER *"}, [] { printLine(1, "MEME PAS D'ECHO... LA ROCHE EST MOLLE ?"); }},
+        };
+        if (answer(answers)) return true;
         return tryFlavours(galleryRows) || enterGalleries(fromEntrance);
     },
     .flavours = caveRows,

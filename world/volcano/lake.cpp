@@ -21,27 +21,27 @@ const RoomDescription valley{
     .hint = "QUARVELLO L'A FAIT ! ET VOUS ?",
     .commands = [] {
         if (tryCommand("MONTER MONTAGNE", "SANS AILES ? VOUS PLAISANTEZ...")) return true;
-        if (commandText == "APPELER OISEAU" || commandText == "PARLER OISEAU") {
-            if (!birdInValley) {
-                printLine(1, "VOUS AVEZ DES VISIONS !");
-            } else if (speaksAnimalLanguage) {
-                printLine(1, "VOUS CONNAISSEZ SA LANGUE, IL COMPREND");
-                printLine(2, "ET VOUS DEMANDE DE LE SUIVRE...");
-                birdGuides = true;
-                birdInValley = false;
-                showPicture("p5620", 235, 60);
-            } else {
-                printLine(1, "CUI... CUI... CUI...");
-            }
-        } else if (commandText == "SUIVRE OISEAU") {
-            if (birdGuides) currentRoom = VolcanoFoot;
-            else printLine(1, "ATTENDEZ D'AVOIR DES AILES...");
-        } else if (commandText == "ENTRER GALERIE" || commandText == "SUIVRE GALERIE") {
-            currentRoom = Hills;
-        } else {
-            return false;
-        }
-        return true;
+        static constexpr Answer answers[] = {
+            {{"APPELER OISEAU", "PARLER OISEAU"}, [] {
+                if (!birdInValley) {
+                    printLine(1, "VOUS AVEZ DES VISIONS !");
+                } else if (speaksAnimalLanguage) {
+                    printLine(1, "VOUS CONNAISSEZ SA LANGUE, IL COMPREND");
+                    printLine(2, "ET VOUS DEMANDE DE LE SUIVRE...");
+                    birdGuides = true;
+                    birdInValley = false;
+                    showPicture("p5620", 235, 60);
+                } else {
+                    printLine(1, "CUI... CUI... CUI...");
+                }
+            }},
+            {{"SUIVRE OISEAU"}, [] {
+                if (birdGuides) currentRoom = VolcanoFoot;
+                else printLine(1, "ATTENDEZ D'AVOIR DES AILES...");
+            }},
+            {{"ENTRER GALERIE", "SUIVRE GALERIE"}, [] { currentRoom = Hills; }},
+        };
+        return answer(answers);
     },
     .flavours = valleyRows,
 };

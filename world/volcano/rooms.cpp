@@ -3,7 +3,7 @@
 #include "world/volcano/volcano.h"
 
 std::span<const RoomEntry> volcanoRooms() {
-    static const RoomEntry rooms[] = {
+    static constexpr RoomEntry rooms[] = {
         {VolcanoFoot, &volcanoFoot},
         {CaveEntrance, &caveEntrance},
         {Galleries, &galleries},

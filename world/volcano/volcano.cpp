@@ -47,28 +47,28 @@ const RoomDescription craterRim{
     .greeting1 = "VOUS ETES AU BORD DU CRATERE...",
     .hint = "SORTEZ VOS MERGUEZ...",
     .commands = [] {
-        if (commandText == "DESCENDRE VOLCAN") {
-            currentRoom = VolcanoFoot;
-        } else if (commandText == "DESCENDRE CRATERE") {
-            // Only the cloth map tells where to look.
-            if (blackPhialBroken) {
-                printLine(1, "SOUS UN SURPLOMB SE TROUVE UNE GROTTE...");
-                caveSpotted = true;
-            } else {
-                printLine(1, "VOUS PRENEZ DES RISQUES !");
-            }
-        } else if (commandText == "ENTRER GROTTE") {
-            if (caveSpotted) {
-                mazePosition = 8;
-                hintText = "UNE ODEUR D'URINE D'ELEPHANT FLOTTE ICI...";
-                currentRoom = Galleries;
-            } else {
-                printLine(1, "IL Y A UNE GROTTE EN BAS DU VOLCAN...");
-            }
-        } else {
-            return false;
-        }
-        return true;
+        static constexpr Answer answers[] = {
+            {{"DESCENDRE VOLCAN"}, [] { currentRoom = VolcanoFoot; }},
+            {{"DESCENDRE CRATERE"}, [] {
+                // Only the cloth map tells where to look.
+                if (blackPhialBroken) {
+                    printLine(1, "SOUS UN SURPLOMB SE TROUVE UNE GROTTE...");
+                    caveSpotted = true;
+                } else {
+                    printLine(1, "VOUS PRENEZ DES RISQUES !");
+                }
+            }},
+            {{"ENTRER GROTTE"}, [] {
+                if (caveSpotted) {
+                    mazePosition = 8;
+                    hintText = "UNE ODEUR D'URINE D'ELEPHANT FLOTTE ICI...";
+                    currentRoom = Galleries;
+                } else {
+                    printLine(1, "IL Y A UNE GROTTE EN BAS DU VOLCAN...");
+                }
+            }},
+        };
+        return answer(answers);
     },
     .flavours = rimRows,
 };

@@ -1,7 +1,6 @@
-#include "platform/text/scene.h"
+#include "platform/words/scene.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace platform {
 
@@ -19,41 +18,29 @@ bool mostlyUnder(const ShownPicture& p, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-Scene::Change Scene::hear(std::string_view event) {
+Scene::Change Scene::hear(const GameEvent& event) {
+    using K = GameEvent::Kind;
     // A game loaded, undone or resumed comes back from the pixels of its
     // save, without the names of its pictures: better no words than wrong ones.
-    if (event == "M|undone" || event.starts_with("M|loaded") || event == "M|resumed") {
+    if (event.screenRestored()) {
         shown_.clear();
         kept_.clear();
         return {};
     }
-    if (event == "S|") {
-        kept_.push_back(shown_);
-        return {};
-    }
-    if (event == "B|") {
+    switch (event.kind) {
+    case K::ScreenAside: kept_.push_back(shown_); return {};
+    case K::ScreenBack:
         if (!kept_.empty()) {
             shown_ = std::move(kept_.back());
             kept_.pop_back();
         }
         return {};
+    case K::Bar: return wipe(event.x, event.y, event.x2, event.y2);
+    case K::Picture:
+        if (const PictureWords* picture = findPictureWords(event.text)) return put(picture, event.x, event.y);
+        return {};
+    default: return {};
     }
-    if (event.size() < 2 || event[1] != '|') return {};
-    std::string rest(event.substr(2));
-    if (event[0] == 'F') {
-        int x1, y1, x2, y2;
-        if (std::sscanf(rest.c_str(), "%d,%d,%d,%d", &x1, &y1, &x2, &y2) != 4) return {};
-        return wipe(x1, y1, x2, y2);
-    }
-    if (event[0] == 'P') {
-        std::size_t bar = rest.find('|');
-        int x, y;
-        if (bar == std::string::npos || std::sscanf(rest.c_str() + bar + 1, "%d,%d", &x, &y) != 2) return {};
-        const PictureWords* picture = findPictureWords(std::string_view(rest).substr(0, bar));
-        if (!picture) return {};
-        return put(picture, x, y);
-    }
-    return {};
 }
 
 Scene::Change Scene::put(const PictureWords* picture, int x, int y) {

@@ -1,4 +1,4 @@
-#include "parser/movement.h"
+#include "parser/replies.h"
 
 #include "platform/random.h"
 #include "platform/surface.h"
@@ -8,23 +8,6 @@
 int randomBetween(int low, int high) {
     if (high < low) return low;
     return low + platform::randomBelow(high - low + 1);
-}
-
-void movementCheck() {
-    if (commandText != " N" && commandText != " S" && commandText != " E" && commandText != " O") return;
-    char letter = commandText[1];
-    commandText.clear();
-    commandText.push_back(letter);
-    if (exitLetters.str().find(letter) == std::string::npos) {
-        printLine(1, "VOUS NE POUVEZ ALLER PAR LA !");
-        commandText.clear();
-        return;
-    }
-    if (candleLit || deckOn || tvOn || globeLit) {
-        printLine(1, "NON, PAS TOUT DE SUITE...");
-        hintText = "VOUS RISQUEZ UN INCENDIE...";
-        commandText.clear();
-    }
 }
 
 void replyEmptyLine() {

@@ -72,10 +72,10 @@ foreach(name ${names})
   string(APPEND table "    {\"${name}\", ${place_${name}}, R\"~(${words})~\"},\n")
 endforeach()
 
-file(WRITE ${OUT} "// Made by platform/text/picture_words.cmake from art/: edit the descriptions there.
+file(WRITE ${OUT} "// Made by platform/words/picture_words.cmake from art/: edit the descriptions there.
 #include <cstddef>
 
-#include \"platform/text/descriptions.h\"
+#include \"platform/words/descriptions.h\"
 
 namespace platform {
 extern const PictureWords PictureWordsTable[];

@@ -1,4 +1,4 @@
-#include "platform/text/descriptions.h"
+#include "platform/words/descriptions.h"
 
 #include <cctype>
 #include <cstddef>

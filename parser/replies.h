@@ -1,7 +1,6 @@
-// The movement check and the stock answers.
+// The stock answers, and the random numbers the rooms draw.
 #pragma once
 
-void movementCheck();
 void replyEmptyLine();
 void replyNoWords();
 void replyUnknown();

@@ -1,13 +1,14 @@
 // What the screen shows, followed from the game's events: the pictures put
-// on it and not yet covered or wiped, each with its words. The text front
-// end tells what changes; the window and the browser page tell the whole
-// picture area when the player asks.
+// on it and not yet covered or wiped, each with its words. The machine keeps
+// one and tells its front end which pictures a new picture or a bar covers;
+// the window tells the whole picture area when the player asks.
 #pragma once
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/text/descriptions.h"
+#include "platform/game_event.h"
+#include "platform/words/descriptions.h"
 
 namespace platform {
 
@@ -30,9 +31,10 @@ public:
         bool wiped = false;               // gone under a bar rather than a picture
     };
 
-    // Takes a P|, F|, S| or B| event, or a load, an undo or a resume of
-    // the menu (which it cannot see); any other line changes nothing.
-    Change hear(std::string_view event);
+    // Takes a picture, a bar, the screen put aside or back, or a load, an
+    // undo or a resume of the menu (which it cannot see); any other event
+    // changes nothing.
+    Change hear(const GameEvent& event);
 
     // The pictures shown, oldest first.
     const std::vector<ShownPicture>& shown() const { return shown_; }

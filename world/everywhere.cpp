@@ -1,7 +1,11 @@
-#include "parser/globals.h"
+#include "world/everywhere.h"
 
 #include <vector>
 
+#include "core/game_menu.h"
+#include "parser/dos_prompt.h"
+#include "parser/editor.h"
+#include "parser/words.h"
 #include "platform/machine.h"
 #include "platform/surface.h"
 #include "screen/inventory.h"
@@ -28,11 +32,11 @@ bool isLetterRoom(int room) { return room == LetterFirstPage || room == LetterSe
 // Shows a full-size picture over the room's until a key, then puts the room back.
 void showOverRoom(const char* picture) {
     std::vector<std::uint8_t> saved = screen().getImage(PictureX, PictureY, 317, 151);
-    transcript::note("S|");
+    transcript::screenAside();
     showPicture(picture, PictureX, PictureY);
     waitKey();
     screen().putImage(PictureX, PictureY, saved.data(), saved.size());
-    transcript::note("B|");
+    transcript::screenBack();
     commandText.clear();
 }
 
@@ -117,7 +121,7 @@ void lookAtPicture(const char* picture) {
 void unstitchLining() {
     if (hasJacket && !hasPermit) {
         answer("VOUS PRENEZ LE PAPIER...");
-        take(Permit, hasPermit);
+        take(Permit);
     } else if (hasJacket) {
         // The paper has already been taken: it must not be counted twice.
         answer("LA DOUBLURE EST DEJA DECOUSUE...");
@@ -236,12 +240,63 @@ bool means(const GlobalCommand& row) {
     return false;
 }
 
-}  // namespace
-
-void globalCommands() {
+void everywhereCommands() {
     for (const GlobalCommand& row : Commands) {
         if (!means(row)) continue;
         if (!row.applies || row.applies()) row.run();
         return;
     }
+}
+
+// A direction alone ("N") becomes its letter, unless no way leads there or
+// a flame is left burning behind the player.
+void checkMove() {
+    if (commandText != " N" && commandText != " S" && commandText != " E" && commandText != " O") return;
+    char letter = commandText[1];
+    commandText.clear();
+    commandText.push_back(letter);
+    if (exitLetters.str().find(letter) == std::string::npos) {
+        printLine(1, "VOUS NE POUVEZ ALLER PAR LA !");
+        commandText.clear();
+        return;
+    }
+    if (candleLit || deckOn || tvOn || globeLit) {
+        printLine(1, "NON, PAS TOUT DE SUITE...");
+        hintText = "VOUS RISQUEZ UN INCENDIE...";
+        commandText.clear();
+    }
+}
+
+
+// An insult brings the tribunal of the punishment room; there, it only
+// makes things worse.
+void answerInsult() {
+    if (currentRoom == PunishmentRoom) {
+        printLine(1, "VOUS AGGRAVEZ VOTRE CAS !");
+        printLine(2, "VOUS PLEUREREZ POUR AVOIR DE L'AIDE...");
+    } else {
+        previousRoom = currentRoom;
+        currentRoom = PunishmentRoom;
+    }
+}
+
+}  // namespace
+
+void understandTypedLine() {
+    switch (parseCommand()) {
+    case LineRead::Answered: break;
+    case LineRead::Insult: answerInsult(); break;
+    case LineRead::Command:
+        checkMove();
+        everywhereCommands();
+        break;
+    }
+}
+
+void readCommand() {
+    typedLine.clear();
+    if (reachedPrompt) reachedPrompt();
+    lineEditor(!riddleWaiting());
+    if (leftPrompt) leftPrompt();
+    understandTypedLine();
 }

@@ -1,0 +1,23 @@
+// The rules that hold in every room: how a typed line becomes a command
+// for the room, the insult that brings the tribunal, the move refused by
+// a closed way or a flame left burning, and the commands that mean the
+// same everywhere (Q among them opens the fake DOS prompt).
+#pragma once
+#include "core/state.h"
+
+// The command read of every room: the prompt, the line, and everything that
+// the line does before the room hears it. The room answers what is left
+// in commandText.
+void readCommand();
+// The same for a line already in typedLine.
+void understandTypedLine();
+
+void candleOn();
+void candleOff();
+
+// The psychiatrist's riddle waits for its answer: Esc keeps its bell there,
+// and this prompt is no place to come back to.
+bool riddleWaiting();
+
+// Where a game starts, and a start state that names no room.
+constexpr Place FirstRoom = LivingRoom;
