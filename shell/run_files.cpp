@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -67,20 +68,23 @@ namespace {
 struct Known {
     std::string id;
     std::string what;
+    // An input that must not be among the slots, which the game writes: a
+    // save to load may be one (loading it is the point).
+    bool notASlot = false;
 };
 
-void add(std::vector<Known>& list, const std::string& what, const std::string& path) {
+void add(std::vector<Known>& list, const std::string& what, const std::string& path, bool notASlot = false) {
     if (path.empty() || path == "-") return;
     std::string id = platform::fileIdentity(path);
-    if (!id.empty()) list.push_back({id, what + " '" + path + "'"});
+    if (!id.empty()) list.push_back({id, what + " '" + path + "'", notASlot});
 }
 
 // What the run reads that it does not write: the key file, the start state,
 // the save to load, the pictures.
 std::vector<Known> inputsOf(const Options& options) {
     std::vector<Known> inputs;
-    if (options.keysGiven) add(inputs, "the key file", options.keys);
-    add(inputs, "the start state", options.startState);
+    if (options.keysGiven) add(inputs, "the key file", options.keys, true);
+    add(inputs, "the start state", options.startState, true);
     bool slot = options.load.size() == 1 && options.load[0] >= '0' && options.load[0] <= '9';
     if (!slot) add(inputs, "the save", options.load);
     std::string searched, pictures = options.data.empty() ? findDataFolder(searched) : options.data;
@@ -108,7 +112,12 @@ std::vector<Known> outputsOf(const Options& options, const std::vector<std::stri
     add(outputs, "the transcript", options.transcript);
     add(outputs, "the screenshot", options.screenshot);
     add(outputs, "the state file", options.state);
-    for (const std::string& shot : shots) add(outputs, "the screenshot of {SHOT}", shot);
+    // A {SHOT} may write one file again and again, under any of its names.
+    std::vector<Known> shotFiles;
+    for (const std::string& shot : shots) add(shotFiles, "the screenshot of {SHOT}", shot);
+    for (auto shot = shotFiles.begin(); shot != shotFiles.end(); ++shot)
+        if (std::none_of(shotFiles.begin(), shot, [&](const Known& k) { return k.id == shot->id; }))
+            outputs.push_back(*shot);
     return outputs;
 }
 
@@ -134,11 +143,10 @@ void refuseSharedFiles(Options& options, const std::string& saveFolder, const st
         for (std::size_t j = i + 1; j < outputs.size() && clash.empty(); ++j)
             if (outputs[j].id == outputs[i].id) clash = outputs[i].what + " is also " + outputs[j].what;
     }
-    // The automatic save would overwrite a key file or a start state kept
-    // among the slots (a save to load may be one: loading it is the point).
+    // The game's saves would overwrite a key file or a start state kept
+    // in the save folder.
     for (const Known& input : inputs) {
-        bool written = input.what.rfind("the key file", 0) == 0 || input.what.rfind("the start state", 0) == 0;
-        if (!written || !clash.empty()) continue;
+        if (!input.notASlot || !clash.empty()) continue;
         if (std::string same = find(saveFiles, input); !same.empty()) clash = input.what + " is " + same;
     }
     if (!clash.empty()) refuseCommandLine(options, clash + ": each output needs a file of its own");
