@@ -42,7 +42,7 @@ const std::string& folder() {
         std::atexit([] {
             std::error_code ignored;
             fs::remove_all(removeAtExit, ignored);
-            fs::remove("/dev/shm/borivel-fuzz-options-" + std::to_string(getpid()), ignored);
+            fs::remove_all("/dev/shm/borivel-fuzz-options-" + std::to_string(getpid()), ignored);
         });
         // No key comes from the terminal, and a file named by a relative
         // path is made here, not where the fuzzer was started.
@@ -131,8 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeFile(d + "/keys.txt", keys);
     writeFile(d + "/start.json", start);
     std::error_code ec;
-    for (const char* out : {"/out-a", "/out-b", "/shot.png"}) fs::remove(d + out, ec);
-    fs::remove(shmFile(), ec);
+    // An output may have become a folder (--saves names any file).
+    for (const char* out : {"/out-a", "/out-b", "/shot.png"}) fs::remove_all(d + out, ec);
+    fs::remove_all(shmFile(), ec);
     const std::string picture = fuzz::slurp(d + "/pictures/c0100.cds");
 
     std::vector<std::string> args{"--headless", "--seed", "1"};
@@ -184,6 +185,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!fs::exists(shmFile()), "a refused command line wrote " + shmFile() + ": " + ran.err);
         FUZZ_CHECK(ran.status == 64, "a refused command line ended with " + std::to_string(ran.status));
     }
-    fs::remove(shmFile(), ec);
+    fs::remove_all(shmFile(), ec);
     return 0;
 }
