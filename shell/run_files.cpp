@@ -95,15 +95,20 @@ std::vector<Known> inputsOf(const Options& options) {
     return inputs;
 }
 
-// The save folder's files, which the game both reads and writes: what is
-// there, and the slots it may write, there or not yet.
+// The save folder's own files, which the game both reads and writes: the
+// slots, there or not yet, the lock, and what is there of the slots' set-aside
+// and temporary files. Other files may share the folder.
 std::vector<Known> saveFilesOf(const std::string& saveFolder) {
     std::vector<Known> files;
     if (saveFolder.empty()) return files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(saveFolder, ec))
-        add(files, "a file of the save folder", entry.path().string());
     for (int n = 0; n <= 9; ++n) add(files, "a slot of the save folder", saveFolder + "/slot" + std::to_string(n) + ".sav");
+    add(files, "the save folder's lock", saveFolder + "/lock");
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(saveFolder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("slot", 0) == 0 && name.find(".sav.") != std::string::npos)
+            add(files, "a file of the save folder", entry.path().string());
+    }
     return files;
 }
 
