@@ -138,8 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::string> args{"--headless", "--seed", "1"};
     int count = 0;
-    for (const std::string& line : split(parts[0], "\n")) {
+    for (std::string line : split(parts[0], "\n")) {
         if (++count > 16) break;
+        // A word of a command line ends at its first NUL, as the system passes it.
+        line = line.substr(0, line.find('\0'));
         // These print and leave the process; a path of the fuzzer's own
         // could write anywhere on the machine: only the files above are named.
         if (line == "--help" || line == "--version" || line.find('/') != std::string::npos) continue;
