@@ -185,20 +185,23 @@ std::string readBounded(const std::string& path, std::size_t limit, std::string&
     int fd = 0;
     std::string reason;
     if (path != "-" && (fd = openForReading(path, kind, reason)) < 0) return reason;
+    // A pipe or a terminal may keep the read waiting: a stop asked for by a
+    // signal that comes just before the read is seen within half a second.
+    // A file never waits, and is read whole whatever comes.
+    struct stat info {};
+    const bool mayWait = fstat(fd, &info) != 0 || !S_ISREG(info.st_mode);
     char chunk[65536];
     for (;;) {
-        // A pipe may keep the read waiting: a stop asked for by a signal
-        // that comes just before the read is seen within half a second.
-        if (stopRequested()) {
+        if (mayWait && stopRequested()) {
             reason = "stopped by a signal";
             break;
         }
         pollfd ready{fd, POLLIN, 0};
-        int polled = ::poll(&ready, 1, 500);
+        int polled = mayWait ? ::poll(&ready, 1, 500) : 1;
         if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
         ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-        if (n < 0 && errno == EINTR && !stopRequested()) continue;
+        if (n < 0 && errno == EINTR && (!mayWait || !stopRequested())) continue;
         if (n < 0) {
             reason = errno == EINTR ? "stopped by a signal" : reasonOf(errno);
             break;
