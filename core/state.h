@@ -233,6 +233,8 @@ inline ShortString<40> typedLine;
 inline ShortString<31> commandText;
 inline ShortString<15> verbWord;
 inline ShortString<15> nounWord;
+inline int verbEntry = 0;
+inline int nounEntry = 0;
 inline ShortString<40> verbReply;
 inline ShortString<40> interjectionReply;
 inline ShortString<40> hintText;

@@ -80,7 +80,7 @@ const Nouns NounEntries_[] = {
     {{"CHAPEAU", "GALURIN", "BERET", "COUVRE-CHEF", "FEUTRE"}},
     {{"CHAPEAU", "FEUTRINO", "KEPI", "", ""}},
     {{"PARAPLUIE", "PARASOL", "", "", ""}},
-    {{"TELEPHONE", "CORNET", "", "", ""}},
+    {{"TELEPHONE", "CORNET", "COMBINE", "", ""}},
     {{"CADRAN", "ECRAN", "", "", ""}},
     {{"TAPIS", "PAILLASSON", "", "", ""}},
     // 61
@@ -623,18 +623,21 @@ static_assert(std::size(InterjectionEntries_) == InterjectionEntries);
 }  // namespace
 
 void nounTable(std::string_view word) {
+    int entry = 0;
     for (const Nouns& e : NounEntries_)
-        matchEntry(WordKind::Noun, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], "");
+        matchEntry(WordKind::Noun, ++entry, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], "");
 }
 
 void verbTable(std::string_view word) {
+    int entry = 0;
     for (const Entry& e : VerbEntries_)
-        matchEntry(WordKind::Verb, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
+        matchEntry(WordKind::Verb, ++entry, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
 }
 
 void interjectionTable(std::string_view word) {
+    int entry = 0;
     for (const Entry& e : InterjectionEntries_)
-        matchEntry(WordKind::Interjection, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
+        matchEntry(WordKind::Interjection, ++entry, word, e.synonyms[0], e.synonyms[1], e.synonyms[2], e.synonyms[3], e.synonyms[4], e.reply);
 }
 
 const char* const* vocabularyEntry(WordKind kind, int number, const char** reply) {

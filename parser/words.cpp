@@ -4,6 +4,7 @@
 #include <string>
 
 #include "parser/cleanup.h"
+#include "parser/command.h"
 #include "parser/replies.h"
 #include "parser/vocabulary.h"
 #include "platform/surface.h"
@@ -14,15 +15,19 @@ bool isWordCharacter(unsigned char c) {
     return c == '-' || (c >= '1' && c <= '9') || c == ':' || c == ';' || (c >= 'A' && c <= 'Z');
 }
 
-void matchEntry(WordKind kind, std::string_view w, std::string_view s1, std::string_view s2,
+void matchEntry(WordKind kind, int entry, std::string_view w, std::string_view s1, std::string_view s2,
                 std::string_view s3, std::string_view s4, std::string_view s5, std::string_view reply) {
     if (!interjectionReply.empty() && !verbWord.empty() && !nounWord.empty()) return;
     if (w.empty()) return;
     if (w != s1 && w != s2 && w != s3 && w != s4 && w != s5) return;
     switch (kind) {
-    case WordKind::Noun: nounWord = s1; break;
+    case WordKind::Noun:
+        nounWord = s1;
+        nounEntry = entry;
+        break;
     case WordKind::Verb:
         verbWord = s1;
+        verbEntry = entry;
         if (verbWord == "AIDE")
             verbReply = hintText.str();
         else
@@ -69,6 +74,7 @@ LineRead parseCommand() {
     verbWord.clear();
     verbReply.clear();
     nounWord.clear();
+    verbEntry = nounEntry = 0;
     if (typedLine.empty()) {
         replyEmptyLine();
         return LineRead::Answered;
@@ -87,3 +93,5 @@ LineRead parseCommand() {
     }
     return LineRead::Command;
 }
+
+Command heardCommand() { return {commandText, verbWord, nounWord, verbEntry, nounEntry}; }

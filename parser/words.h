@@ -19,7 +19,7 @@ LineRead parseCommand();
 void classifyWords();
 // One word looked up against one entry of a table: the entry decides the
 // verb, the noun or the interjection when the word is among its synonyms.
-void matchEntry(WordKind kind, std::string_view word, std::string_view s1, std::string_view s2,
+void matchEntry(WordKind kind, int entry, std::string_view word, std::string_view s1, std::string_view s2,
                 std::string_view s3, std::string_view s4, std::string_view s5, std::string_view reply);
 
 // The words of a line: 1 to count, of which only the first 27 are kept.

@@ -133,7 +133,7 @@ std::string replacedFile(const std::string& path) {
 }
 
 // A new file beside path, open for writing; -1 with errno set on a failure.
-int createBeside(const std::string& path, std::string& tempPath) {
+int createBeside(const std::string& path, std::string& tempPath, int newFileMode = -1) {
     std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
     tempPath = folderOf(path) + "/." + name + ".XXXXXX";
     int fd = mkstemp(tempPath.data());
@@ -142,7 +142,8 @@ int createBeside(const std::string& path, std::string& tempPath) {
     mode_t mask = umask(0);
     umask(mask);
     struct stat info {};
-    mode_t mode = stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : (0666 & ~mask);
+    mode_t created = newFileMode >= 0 ? static_cast<mode_t>(newFileMode) : (0666 & ~mask);
+    mode_t mode = stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : created;
     fchmod(fd, mode);
     return fd;
 }
@@ -221,9 +222,10 @@ std::string readBounded(const std::string& path, std::size_t limit, std::string&
 namespace {
 // Writes the bytes and closes the file; the error number of the first
 // failure, or 0.
-int writeAndClose(int fd, const std::string& bytes) {
+int writeAndClose(int fd, const std::string& bytes, bool toDisk = false) {
     bool ok = writeAll(fd, bytes);
     int error = ok ? 0 : (errno != 0 ? errno : EIO);
+    if (ok && toDisk && fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && ok) error = errno;
     return error;
 }
@@ -246,7 +248,7 @@ int openInPlace(const std::string& path, int flags) {
     }
 }
 
-std::string writeReplacing(const std::string& path, const std::string& bytes) {
+std::string writeReplacing(const std::string& path, const std::string& bytes, int newFileMode) {
     if (writtenInPlace(path)) {
         int fd = openInPlace(path, O_TRUNC);
         if (fd < 0) return reasonOf(errno);
@@ -254,16 +256,24 @@ std::string writeReplacing(const std::string& path, const std::string& bytes) {
         return error == 0 ? "" : reasonOf(error);
     }
     std::string target = replacedFile(path), temp;
-    int fd = createBeside(target, temp);
+    int fd = createBeside(target, temp, newFileMode);
     if (fd < 0) return reasonOf(errno);
-    int error = writeAndClose(fd, bytes);
+    int error = writeAndClose(fd, bytes, true);
     bool ok = error == 0;
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;
     }
-    if (!ok) ::unlink(temp.c_str());
-    return ok ? "" : reasonOf(error);
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return reasonOf(error);
+    }
+    int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        ::close(folder);
+    }
+    return "";
 }
 
 std::string checkReplaceable(const std::string& path) {

@@ -49,8 +49,12 @@ bool overLimit(const std::string& reason);
 // Outputs. A regular file, or one that does not exist yet, is written beside
 // itself and renamed into place, so that a failure leaves the previous file
 // or nothing, never a cut one; a device, a pipe or a terminal (/dev/full,
-// /dev/stdout) is written in place. Each returns "" or the reason.
-std::string writeReplacing(const std::string& path, const std::string& bytes);
+// /dev/stdout) is written in place. A file written beside is flushed to the
+// disk before it takes the old one's place, and the folder after, so that a
+// machine that stops keeps one or the other. A new file gets newFileMode
+// (-1: what a plain creation would give); a replaced one keeps its own.
+// Each returns "" or the reason.
+std::string writeReplacing(const std::string& path, const std::string& bytes, int newFileMode = -1);
 // Opens path for writing where it is (flags such as O_CREAT | O_TRUNC added);
 // a pipe that has no reader yet is waited for, and a stop asked for by a
 // signal ends the wait (-1, errno EINTR). -1 with errno set on a failure.

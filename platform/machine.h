@@ -1,6 +1,7 @@
 // The machine the game runs on: keys, speaker, clock and what the player
-// sees. The game talks only to this interface; the window and the headless
-// run are two implementations of it.
+// sees, and the game's events for the front ends. The game talks only to
+// this interface; the window, the headless run, the terminal and the
+// browser page implement it.
 #pragma once
 #include <cstdint>
 #include <functional>

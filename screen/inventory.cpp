@@ -1,6 +1,7 @@
 #include "screen/inventory.h"
 
 #include "core/state.h"
+#include "core/transcript.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
 #include "screen/picture.h"
@@ -43,7 +44,7 @@ const ItemIcon Icons[] = {
     {Ticket, "i3201", 19, 73, {19, 73, 35, 85}, &hasTicket},
     // The phial's icon goes with its acid, though the phial stays.
     {AcidPhial, "i6202", 50, 3, {50, 3, 60, 20}, &hasAcidPhial, [] { return hasAcidPhial && acidInPhial; }},
-    {TreasureCoins, "i6201", 27, 28, {27, 28, 43, 34}, &hasTreasure},
+    {TreasureCoins, "i6201", 27, 28, {27, 28, 43, 37}, &hasTreasure},
     {TreasureTape, "i6203", 49, 27, {49, 27, 62, 35}, &hasTreasure},
     // Musonda's four phials, taken one by one in his hut; each leaves the
     // panel when it breaks, and all four when the player leaves the hut.
@@ -88,6 +89,7 @@ void eraseIcon(int x1, int y1, int x2, int y2) { fillSolid(x1, y1, x2, y2, Light
 void take(Item item) {
     const ItemIcon& i = icon(item);
     showIcon(item);
+    if (!*i.flag) transcript::panelObject(i.picture, true);
     if (!*i.flag && i.counts) ++objectCount;
     *i.flag = true;
 }
@@ -95,6 +97,7 @@ void take(Item item) {
 void drop(Item item) {
     const ItemIcon& i = icon(item);
     eraseIcon(item);
+    if (*i.flag) transcript::panelObject(i.picture, false);
     if (*i.flag && i.counts) --objectCount;
     *i.flag = false;
 }

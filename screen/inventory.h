@@ -1,6 +1,7 @@
-// The inventory panel: every object the player can carry, its icon, where
-// the icon goes and the bar that takes it away, in one table; and a few
-// named overlays of the picture area drawn the same way.
+// The inventory panel: every object the player can carry (Musonda's phials
+// among them), its icon, where the icon goes, the bar that takes it away
+// and the flag of the state that holds it, in one table; and a few named
+// overlays of the picture area drawn the same way.
 #pragma once
 #include <span>
 #include <string_view>

@@ -66,7 +66,7 @@ Snapshot loadFromCommandLine(const std::string& what) {
         const int status = why->kind == SaveRefusal::Missing || why->kind == SaveRefusal::Unreadable ? 2 : 100;
         throw GameExit{status, "error " + std::to_string(status), "borivel: save '" + what + "': " + why->detail};
     }
-    transcript::menu("loaded " + what);
+    transcript::menu("loaded", what);
     return snapshot;
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "core/game_menu.h"
@@ -26,7 +28,7 @@
 #include "screen/layout.h"
 #include "screen/menu.h"
 #include "screen/picture.h"
-#include "world/regions.h"
+#include "world/help.h"
 #include "world/room.h"
 
 namespace saves {
@@ -45,25 +47,16 @@ std::deque<Snapshot> history;
 // True from the moment a prompt's point is taken until its line is entered.
 bool atPrompt = false;
 std::optional<Snapshot> pending;
+// What the message line says once the pending snapshot is back.
+std::string pendingReply;
 bool autosaveWarned = false;
-// A slot is written as slotN.sav.new<pid> and renamed.
-const char* const TemporarySuffix = ".new";
 // The open lock file while this game holds the folder, or -1.
 int folderLock = -1;
 
 bool placeExists(int room) { return static_cast<bool>(roomRoutine(room)); }
 
 // The part of the world a room belongs to, for the slot list.
-std::string placeName(int room) {
-    static const struct { std::span<const RoomEntry> (*rooms)(); const char* name; } regions[] = {
-        {homeRooms, "MAISON"}, {townRooms, "VILLE"},      {airportRooms, "AEROPORT"}, {asylumRooms, "ASILE"},
-        {mbazaRooms, "MBAZA"}, {interiorRooms, "BROUSSE"}, {volcanoRooms, "VOLCAN"},
-    };
-    for (const auto& region : regions)
-        for (const RoomEntry& entry : region.rooms())
-            if (entry.place == room) return region.name;
-    return "";
-}
+std::string placeName(int room) { return help::regionOf(room); }
 
 // A save is a regular file of some kilobytes: a pipe or a device is never
 // opened (it could keep the slot list waiting for good), and a file larger
@@ -92,41 +85,13 @@ bool makeFolder(const std::string& path) {
 // whenever the game is stopped, the slot holds the old save or the new one.
 std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string& bytes) {
     if (!makeFolder(saveFolder)) return refusal(K::WriteFailed, saveFolder + ": " + std::strerror(errno));
-    // Made here and now, never through a link: a name planted in the
-    // folder cannot make the save land in another file.
-    std::string temporary = path + TemporarySuffix + std::to_string(getpid());
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == EEXIST && unlink(temporary.c_str()) == 0)
-        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return refusal(K::WriteFailed, temporary + ": " + std::strerror(errno));
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<std::size_t>(n);
-    }
-    int error = errno;
-    ok = ok && fsync(fd) == 0;
-    if (!ok) error = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        unlink(temporary.c_str());
-        return refusal(K::WriteFailed, path + ": " + std::strerror(error));
-    }
-    int dir = open(saveFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    // A slot is a regular file: a pipe or a device there is not written
+    // (a pipe would keep the menu waiting for a reader).
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return refusal(K::WriteFailed, path + ": it is not a regular file");
+    std::string why = platform::writeReplacing(path, bytes, 0600);
+    if (!why.empty()) return refusal(K::WriteFailed, path + ": " + why);
     return std::nullopt;
 }
 
@@ -153,7 +118,7 @@ std::string setAside(const std::string& path, std::string& aside) {
     return "too many saves set aside already";
 }
 
-void refused(const SaveRefusal& why) { transcript::menu("refused " + why.reply); }
+void refused(const SaveRefusal& why) { transcript::menu("refused", why.reply); }
 
 // At each prompt, before the line is read: an undo point, and the
 // automatic slot.
@@ -214,9 +179,51 @@ void drawMainPage() {
                                     {"A  ANNULER LA COMMANDE", White},
                                     {"N  NOUVELLE PARTIE", White},
                                     {"Q  QUITTER LE JEU", White},
+                                    {"I  INDICES", White},
                                     {"", White},
                                     {"ECHAP  RETOUR AU JEU", LightMagenta},
                                 });
+}
+
+// How many nudges of each puzzle the player has asked for.
+std::map<const help::Puzzle*, int> nudgesShown;
+
+// The hint page: the puzzle the player is at, and its nudges so far, one
+// more each time I is pressed. True when the player goes back to the game.
+bool hintPage() {
+    const help::Puzzle* puzzle = help::offered();
+    for (;;) {
+        std::vector<MenuLine> lines;
+        if (!puzzle) {
+            lines.push_back({"PLUS RIEN A TROUVER : BRAVO !", White});
+        } else {
+            int& shown = nudgesShown[puzzle];
+            shown = std::min(shown + 1, 3);
+            // A puzzle of another part of the world says where it is.
+            std::string title = puzzle->title;
+            if (puzzle->region != help::regionOf(currentRoom)) title = std::string(puzzle->region) + " : " + title;
+            bool first = true;
+            for (const std::string& line : wrapWords(title, 37)) {
+                lines.push_back({line, LightCyan, title, !first});
+                first = false;
+            }
+            const std::string nudges[] = {puzzle->nudge, puzzle->plainer, help::commandNudge(*puzzle)};
+            // Cut to the page's width; heard whole, one nudge a line.
+            for (int n = 0; n < shown; ++n) {
+                bool first = true;
+                for (const std::string& line : wrapWords(nudges[n], 34)) {
+                    std::string number = std::to_string(n + 1) + ". ";
+                    lines.push_back({(first ? number : "   ") + line, White, number + nudges[n], !first});
+                    first = false;
+                }
+            }
+        }
+        std::string footer = puzzle && nudgesShown[puzzle] < 3 ? "I  INDICE SUIVANT   " : "";
+        drawScreenPage("INDICES", lines, footer + "ENTREE  RETOUR AU JEU");
+        int key = readKeyUpper();
+        if (key == 13 || key == 27) return true;
+        if (key != 'I' || !puzzle) return false;
+    }
 }
 
 enum class Outcome { Back, Restore, NewGame, Quit };
@@ -241,7 +248,8 @@ void gameMenu(MenuFrom /*from*/) {
                     refused(*why);
                     reply = why->reply;
                 } else {
-                    transcript::menu("saved " + std::to_string(slot));
+                    transcript::menu("saved", std::to_string(slot));
+                    reply = "PARTIE SAUVEE AU NUMERO " + std::to_string(slot) + "...";
                 }
                 break;
             }
@@ -255,9 +263,10 @@ void gameMenu(MenuFrom /*from*/) {
                     reply = why->reply;
                     break;
                 }
-                transcript::menu("loaded " + std::to_string(slot));
+                transcript::menu("loaded", std::to_string(slot));
                 history.clear();
                 pending = std::move(loaded);
+                pendingReply = "PARTIE DU NUMERO " + std::to_string(slot) + " CHARGEE...";
                 outcome = Outcome::Restore;
                 break;
             }
@@ -265,10 +274,11 @@ void gameMenu(MenuFrom /*from*/) {
                 open = false;
                 if ((pending = takeUndoTarget())) {
                     transcript::menu("undone");
+                    pendingReply = "DERNIERE COMMANDE ANNULEE...";
                     outcome = Outcome::Restore;
                 } else {
                     reply = "RIEN A ANNULER...";
-                    transcript::menu("refused " + reply);
+                    transcript::menu("refused", reply);
                 }
                 break;
             case 'N':
@@ -281,6 +291,12 @@ void gameMenu(MenuFrom /*from*/) {
                 }
                 break;
             case 'Q': outcome = Outcome::Quit; open = false; break;
+            case 'I': {
+                // The page covers the whole screen: its words need the room.
+                MenuCover page(MenuCover::WholeScreen);
+                open = !hintPage();
+                break;
+            }
             default: platform::machine().bell(); break;
             }
         }
@@ -309,15 +325,17 @@ void setFolder(const std::string& f) {
 }
 
 namespace {
-// A slot's temporary file left by a game that was killed while it wrote:
-// only the game that holds the folder writes there, so every one is stale.
+// A slot's temporary file left by a game that was killed while it wrote
+// (.slotN.sav.XXXXXX, or slotN.sav.new<pid> from older versions): only the
+// game that holds the folder writes there, so every one is stale.
 void removeStaleTemporaries() {
     DIR* dir = opendir(saveFolder.c_str());
     if (!dir) return;
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
-        auto at = name.find(std::string(".sav") + TemporarySuffix);
-        if (name.rfind("slot", 0) == 0 && at != std::string::npos) unlink((saveFolder + "/" + name).c_str());
+        bool beside = name.rfind(".slot", 0) == 0 && name.find(".sav.") != std::string::npos;
+        bool older = name.rfind("slot", 0) == 0 && name.find(".sav.new") != std::string::npos;
+        if (beside || older) unlink((saveFolder + "/" + name).c_str());
     }
     closedir(dir);
 }
@@ -382,12 +400,16 @@ void restore(const Snapshot& snapshot, bool keepHistory) {
     messageAreaShown = true;
     atPrompt = false;
     resumeAtPrompt = true;
+    retellScreen();
 }
 
 void restorePending() {
     if (!pending) return;
     restore(*pending, true);
     pending.reset();
+    // The menu says what it did, on the screen it came back to.
+    if (!pendingReply.empty()) printLine(1, pendingReply);
+    pendingReply.clear();
 }
 
 void forgetHistory() {

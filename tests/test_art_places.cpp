@@ -277,3 +277,37 @@ TEST(ArtPlaces, IconsOfObjectsHeldTogetherDoNotTouch) {
     for (const std::string& d : damaged) list += "\n  " + d;
     EXPECT_TRUE(damaged.empty()) << list;
 }
+
+// Two icons side by side read as one object where their drawings touch:
+// between the drawings of objects held together, at least one pixel of panel.
+TEST(ArtPlaces, IconsOfObjectsHeldTogetherKeepAPixelOfPanelBetweenThem) {
+    std::map<std::string, Icon> icons;
+    for (const Carried& c : carriedObjects()) icons[c.icon] = loadIcon(c.icon);
+    std::vector<std::string> close;
+    for (const Carried& a : carriedObjects())
+        for (const Carried& b : carriedObjects()) {
+            if (a.object >= b.object || a.icon == b.icon || neverTogether(a.object, b.object)) continue;
+            const Icon& ia = icons[a.icon];
+            const Icon& ib = icons[b.icon];
+            auto inkOfB = [&](int x, int y) {
+                const int col = x - b.x, row = y - b.y;
+                return col >= 0 && row >= 0 && col < ib.width && row < ib.height && ib.at(col, row) != 2;
+            };
+            bool found = false;
+            for (int row = 0; row < ia.height && !found; ++row)
+                for (int col = 0; col < ia.width && !found; ++col) {
+                    if (ia.at(col, row) == 2) continue;
+                    for (int dy = -1; dy <= 1 && !found; ++dy)
+                        for (int dx = -1; dx <= 1 && !found; ++dx)
+                            if (inkOfB(a.x + col + dx, a.y + row + dy)) {
+                                found = true;
+                                close.push_back(a.object + " (" + a.icon + ") and " + b.object + " (" + b.icon +
+                                                ") touch at (" + std::to_string(a.x + col) + ", " +
+                                                std::to_string(a.y + row) + ")");
+                            }
+                }
+        }
+    std::string list;
+    for (const std::string& c : close) list += "\n  " + c;
+    EXPECT_TRUE(close.empty()) << list;
+}

@@ -248,8 +248,14 @@ TEST(AsylumInside, StairsMadmanWardrobeAndChest) {
                            "1|IL EST COMME VOTRE TETE, VIDE...", "@ROOM 43", "@ROOM 30", "P|c2300|75,2",
                            "P|p2330|94,6", "1|VOUS ETES DANS LA CHAMBRE D'BORIVEL..."}))
         << r.dump();
-    // Opened pictures are drawn when opened, not on coming back.
-    EXPECT_EQ(r.count("P|p2340|76,37"), 1) << r.dump();
+    // Opened pictures are drawn when opened (the chest again each time an
+    // object comes out of it, with what is left), not on coming back.
+    EXPECT_EQ(r.count("P|p2340|76,37"), 5) << r.dump();
+    EXPECT_TRUE(r.inOrder({"P|p2340|76,37", "P|p2341|103,72", "P|p2342|122,90", "P|p2343|133,80",
+                           "P|p2344|148,70", "1|CROUIICC...", "P|I2303|55,105", "P|p2340|76,37",
+                           "P|p2342|122,90", "P|p2343|133,80", "P|p2344|148,70",
+                           "1|ELLE SOUTIENDRA BIEN VOTRE POIDS..."}))
+        << r.dump();
     // Coming back, the funnel no longer lies on the floor.
     EXPECT_EQ(r.count("P|p2310|200,113"), 1) << r.dump();
     EXPECT_EQ(r.number("objectCount"), 6);

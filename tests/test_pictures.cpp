@@ -100,6 +100,7 @@ struct Declared {
     std::string on;
     std::vector<Rect> erase;       // "erase X1 Y1 X2 Y2": bars that take an icon away
     std::vector<Beneath> beneath;  // "beneath X1 Y1 X2 Y2 C": a colour the game paints over
+    std::vector<Beneath> plates;   // "plate X1 Y1 X2 Y2 C": a frame round text on ground C
 };
 std::map<std::string, Declared> declaredPlaces() {
     std::map<std::string, Declared> places;
@@ -121,6 +122,7 @@ std::map<std::string, Declared> declaredPlaces() {
             else if (word == "on") words >> d.on;
             else if (word == "erase" && words >> r.x1 >> r.y1 >> r.x2 >> r.y2) d.erase.push_back(r);
             else if (word == "beneath" && words >> r.x1 >> r.y1 >> r.x2 >> r.y2 >> colour) d.beneath.push_back({r, colour});
+            else if (word == "plate" && words >> r.x1 >> r.y1 >> r.x2 >> r.y2 >> colour) d.plates.push_back({r, colour});
         }
         if (cropped) places[lower(e.path().stem().string())] = d;
     }
@@ -133,8 +135,8 @@ std::map<std::string, Declared> declaredPlaces() {
 // pictures this test lists the ones still missing.
 TEST(Pictures, EveryNameTheCodeShowsHasAPicture) {
     std::vector<std::string> missing;
-    // The game shows 161 pictures; the scan must find them all in the code.
-    EXPECT_EQ(namesInCode().size(), 161u);
+    // The game shows 169 pictures; the scan must find them all in the code.
+    EXPECT_EQ(namesInCode().size(), 169u);
     for (const auto& [name, where] : namesInCode())
         if (!builtPictures().count(name)) missing.push_back(name + " (named in " + where + ")");
     std::string list;
@@ -333,4 +335,51 @@ TEST(Pictures, TheCandleIconLeavesRoomForItsFlame) {
         if (row < 0 || col >= p.width || row >= p.height) continue;
         EXPECT_EQ(p.pixels[static_cast<std::size_t>(row) * p.width + col], 2) << "flame pixel (" << f[0] << ", " << f[1] << ")";
     }
+}
+
+// A letter on the frame of its plate reads as part of the frame: between the
+// text of every plate, sign and panel and its frame, a ring of the plate's
+// own ground.
+TEST(Pictures, TextsOnPlatesKeepClearOfTheirFrames) {
+    int plates = 0;
+    for (const auto& [name, d] : declaredPlaces())
+        for (const Beneath& plate : d.plates) {
+            if (!builtPictures().count(name)) continue;
+            Picture p;
+            ASSERT_TRUE(decode(name, p));
+            ++plates;
+            const Rect& r = plate.rect;
+            auto at = [&](int x, int y) {
+                return p.pixels[static_cast<std::size_t>(y - d.y) * p.width + static_cast<std::size_t>(x - d.x)];
+            };
+            ASSERT_TRUE(r.x1 + 1 >= d.x && r.y1 + 1 >= d.y && r.x2 - 1 < d.x + p.width && r.y2 - 1 < d.y + p.height)
+                << name << ": a plate outside the picture";
+            int off = 0, firstX = 0, firstY = 0;
+            for (int y = r.y1 + 1; y <= r.y2 - 1; ++y)
+                for (int x = r.x1 + 1; x <= r.x2 - 1; ++x) {
+                    const bool ring = y == r.y1 + 1 || y == r.y2 - 1 || x == r.x1 + 1 || x == r.x2 - 1;
+                    if (ring && at(x, y) != plate.colour && off++ == 0) firstX = x, firstY = y;
+                }
+            EXPECT_EQ(off, 0) << name << ": the plate (" << r.x1 << ", " << r.y1 << ")-(" << r.x2 << ", " << r.y2
+                              << ") has " << off << " pixels of its ring off its ground " << plate.colour
+                              << ", the first at (" << firstX << ", " << firstY << ")";
+        }
+    EXPECT_GT(plates, 0) << "no source declares a plate";
+}
+
+// Recolouring the top of the title's letters must leave the stars between
+// and inside them white: no lone cyan pixel in the band of the name.
+TEST(Pictures, TheTitlesNameHasNoStrayCyan) {
+    Picture p;
+    ASSERT_TRUE(decode("c0100", p));
+    auto at = [&](int x, int y) { return p.pixels[static_cast<std::size_t>(y) * p.width + x]; };
+    int lone = 0, firstX = 0, firstY = 0;
+    for (int y = 68; y <= 81; ++y)
+        for (int x = 48; x <= 272; ++x) {
+            if (at(x, y) != 1) continue;
+            const bool joined = at(x - 1, y) == 1 || at(x + 1, y) == 1 || at(x, y - 1) == 1 || at(x, y + 1) == 1;
+            if (!joined && lone++ == 0) firstX = x, firstY = y;
+        }
+    EXPECT_EQ(lone, 0) << lone << " lone cyan pixels in the title's name, the first at (" << firstX << ", " << firstY
+                       << ")";
 }

@@ -428,9 +428,10 @@ Check isSave(const std::string& file) {
 Check noTemporaries(const std::string& folder) {
     return [=](const std::string& dir) {
         std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(dir + "/" + folder, ec))
-            if (entry.path().filename().string().find(".sav.new") != std::string::npos)
-                return entry.path().filename().string() + " was left";
+        for (const auto& entry : fs::directory_iterator(dir + "/" + folder, ec)) {
+            std::string name = entry.path().filename().string();
+            if (name.find(".sav.new") != std::string::npos || name.rfind(".slot", 0) == 0) return name + " was left";
+        }
         return std::string();
     };
 }
@@ -556,6 +557,7 @@ TEST(ReliabilityFiles, NoPathStreamOrSignalDestroysAFileOrHangs) {
              fs::create_directory(dir + "/saves");
              write(dir + "/saves/slot0.sav.new99999", std::string(19000, 'x'));
              write(dir + "/saves/slot4.sav.new12", "x");
+             write(dir + "/saves/.slot0.sav.Xy12Zw", std::string(19000, 'x'));
              return true;
          },
          Headless + " --saves saves", 0, "", all({isSave("saves/slot0.sav"), noTemporaries("saves")})},
@@ -584,6 +586,10 @@ TEST(ReliabilityFiles, NoPathStreamOrSignalDestroysAFileOrHangs) {
              return true;
          },
          Headless + " --saves saves", 0, "it is not a regular file", isSave("saves/slot0.sav")},
+        {"a save from the menu into a slot that is a pipe",
+         fifo("saves/slot2.sav", files({{"menu.keys", Titles + "{ESC}\\\nS\\\n2\\\nQUITTER JEU\n\n"}})),
+         "{B} --headless --data {P} --keys menu.keys --saves saves --transcript t.txt", 0, "",
+         all({saw("t.txt", "M|refused IMPOSSIBLE D'ECRIRE LA SAUVEGARDE..."), ends("t.txt", "END|over|")})},
         {"the slot list with a pipe for a slot",
          fifo("saves/slot3.sav", files({{"menu.keys", Titles + "{ESC}\\\nC\\\n{ESC}\\\n{ESC}\\\nQUITTER JEU\n\n"}})),
          "{B} --headless --data {P} --keys menu.keys --saves saves --transcript t.txt", 0, "",

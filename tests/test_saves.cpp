@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/png_io.h"
+#include "screen/layout.h"
 #include "tests/harness.h"
 
 extern char** environ;
@@ -51,13 +53,15 @@ std::string winKeysUpTo(const std::string& last) {
     return out;
 }
 
-// Pixels that differ between two screenshots, or -1 if one is missing.
-long pixelsApart(const std::string& a, const std::string& b) {
+// Pixels that differ between two screenshots in their first rows, or -1 if
+// one is missing.
+long pixelsApart(const std::string& a, const std::string& b, int rows = 200) {
     platform::IndexedImage one, two;
     if (!platform::readPng(a, one).empty() || !platform::readPng(b, two).empty()) return -1;
     if (one.pixels.size() != two.pixels.size()) return -1;
     long apart = 0;
-    for (std::size_t i = 0; i < one.pixels.size(); ++i) apart += one.pixels[i] != two.pixels[i];
+    std::size_t end = std::min(one.pixels.size(), static_cast<std::size_t>(rows) * 320);
+    for (std::size_t i = 0; i < end; ++i) apart += one.pixels[i] != two.pixels[i];
     return apart;
 }
 
@@ -105,7 +109,10 @@ TEST(Undo, ComesBackToThePromptAsItWas) {
         EXPECT_TRUE(after.saw("M|undone")) << after.dump();
         EXPECT_FALSE(after.saw("M|refused RIEN A ANNULER...")) << after.dump();
         EXPECT_EQ(before.state, after.state);
-        EXPECT_EQ(pixelsApart(before.screenshotPath, after.screenshotPath), 0);
+        // The picture, the compass and the panel as they were; the message
+        // line says what the menu did.
+        EXPECT_EQ(pixelsApart(before.screenshotPath, after.screenshotPath, MessageAreaTop), 0);
+        EXPECT_EQ(after.lines[after.lines.size() - 2], "1|DERNIERE COMMANDE ANNULEE...") << after.dump();
         // Nothing of the room's entry runs again when its prompt comes back.
         EXPECT_EQ(after.lines.back().rfind("END|", 0), 0u);
         EXPECT_NE(after.lines[after.lines.size() - 2].rfind("@ROOM", 0), 0u) << after.dump();

@@ -160,8 +160,45 @@ TEST(TextFrontEnd, AStarLineOpensTheMenu) {
     EXPECT_TRUE(run.inOrder({">VOIR COUPE", "M|menu", "M|saved 1", ">AIDE", "M|menu", "M|loaded 1", ">VOIR FAUTEUIL"}))
         << run.dump();
     EXPECT_TRUE(saysInOrder(run, {"Et maintenant ? *", "(Une touche) S", "(Une touche) 1",
-                                  "Partie sauvée dans la case 1.", "Et maintenant ? AIDE",
-                                  "Partie chargée : 1.", "Et maintenant ? VOIR FAUTEUIL"}));
+                                  "PARTIE SAUVEE AU NUMERO 1...", "Et maintenant ? AIDE",
+                                  "PARTIE DU NUMERO 1 CHARGEE...", "Sorties : est", "Vous ne portez rien.",
+                                  "Et maintenant ? VOIR FAUTEUIL"}));
+}
+
+// What the screen shows without a word, the words say: what is carried
+// (+), the room again (=), where the player is after an undo or the fake
+// prompt; and a line typed at a pause is said to have served as its key.
+TEST(TextFrontEnd, TheWordsTellWhatTheScreenShows) {
+    PlayResult run = playInWords(titleKeys() + "LAVER COUPE\n+\nE\n=\nQ\nDIR\nZEPHUKI\n*\nA\n", "", 1);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string glasses = platform::findPictureWords("i0702")->words;
+    EXPECT_TRUE(saysInOrder(run, {"Et maintenant ? +", "Vous portez :", "  " + glasses, "Et maintenant ? E",
+                                  "Et maintenant ? =", "Sorties : sud, ouest", "  " + glasses, "A:\\> DIR",
+                                  "Internal Error at 16ED:467E", "A:\\> ZEPHUKI", "Sorties : sud, ouest",
+                                  "  " + glasses, "DERNIERE COMMANDE ANNULEE...", "Sorties : sud, ouest",
+                                  "  " + glasses, "Et maintenant ? "}));
+    // The console's answer to the passphrase is never heard.
+    EXPECT_EQ(run.output.find("Internal Error", run.output.find("ZEPHUKI")), std::string::npos) << run.output;
+    // Nothing of these lines reached the game.
+    EXPECT_FALSE(run.saw(">+"));
+    EXPECT_FALSE(run.saw(">="));
+
+}
+
+// The luggage search in words: its rhythm is said, and an answer typed at
+// a pause only goes on, with a word, and throws nothing away.
+TEST(TextFrontEnd, TheLuggageSearchSaysWhichLineAnswersWhat) {
+    const char* state = R"({"currentRoom":7,"passportAccepted":true,"ticketAccepted":true,"hasPassport":true,
+        "hasTicket":true,"hasTalisman":true,"hasGlasses":true,"hasKnife":true,"hasCandle":true,"hasRope":true,
+        "hasBottle":true,"hasLetter":true,"hasMatches":true,"objectCount":10})";
+    PlayResult run = playInWords("ALLER ARCHE\n" + enters(8) + "O\nN\nN\n", state);
+    EXPECT_TRUE(saysInOrder(
+        run, {"N = VOUS JETEZ", "(À chaque objet, une ligne : O pour le garder, N pour le jeter ; puis, à (Entrée), une ligne vide.)",
+              "TALISMAN  (O/N)", "(O/N) O", "(Entrée) N",
+              "(La ligne « N » n'a servi qu'à continuer : après (Entrée), une ligne vide suffit.)", "CORDE  (O/N)",
+              "(O/N) N"}));
+    EXPECT_TRUE(run.flag("hasTalisman"));
+    EXPECT_FALSE(run.flag("hasRope"));
 }
 
 // What a seeing player reads on a picture, a listener hears: every picture
@@ -234,10 +271,8 @@ TEST(TextFrontEnd, EventsAreToldAsPlainLines) {
         {"an object comes and goes with the panel", {"P|i0702|4,96", "P|i0702|4,96", "F|4,96,21,104"},
          "Objet : " + glasses + "\nObjet perdu : " + glasses + "\n"},
         {"text drawn at once", {"T|82,109|JE PENSE DONC J'ESSUIE, DIT"}, "JE PENSE DONC J'ESSUIE, DIT\n"},
-        {"the console's writes, each a line", {"C|Internal Error at 16ED:467E", "C| ", "C|A:\\> "},
-         "Internal Error at 16ED:467E\n"},
-        {"the menu's doings", {"M|menu", "M|saved 3", "M|loaded 0", "M|undone"},
-         "Partie sauvée dans la case 3.\nPartie chargée : 0.\nDernière commande annulée.\n"},
+        {"the menu's doings are the game's lines; a resume has a line of its own",
+         {"M|menu", "M|saved 3", "M|loaded 0", "M|undone", "M|resumed"}, "Partie reprise.\n"},
         {"code page 437 letters come out in UTF-8", {"1|\x82t\x82"}, "\xC3\xA9t\xC3\xA9\n"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,9 @@
 #include <vector>
 
 #include "core/resume.h"
+#include "core/transcript.h"
+#include "platform/surface.h"
+#include "world/everywhere.h"
 #include "world/regions.h"
 #include "world/room.h"
 
@@ -26,17 +29,17 @@ bool tryFlavours(std::span<const Flavour> rows) {
 namespace {
 
 // A row's text: the command's own, or "VERB *" for the verb with any noun.
-bool calls(std::string_view when) {
-    if (when.ends_with(" *")) return verbWord == when.substr(0, when.size() - 2);
-    return commandText == when;
+bool calls(std::string_view when, const Command& command) {
+    if (when.ends_with(" *")) return command.verb == when.substr(0, when.size() - 2);
+    return command.text == when;
 }
 
 }  // namespace
 
-bool answer(std::span<const Answer> rows) {
+bool answer(std::span<const Answer> rows, const Command& command) {
     for (const Answer& row : rows)
         for (const char* when : row.when)
-            if (when && calls(when)) {
+            if (when && calls(when, command)) {
                 row.run();
                 return true;
             }
@@ -96,11 +99,11 @@ void runRoom(const RoomDescription& room) {
     if (!resumingAtPrompt()) enterRoom(room);
     while (currentRoom == room.place && !gameOver) {
         if (room.hintEachCommand) room.chooseHint();
-        readCommand();
+        const Command command = readCommand();
         if (commandText.empty() || gameOver) continue;
         if (tryExits(room.exits)) continue;
         if (room.flavoursFirst && tryFlavours(room.flavours)) continue;
-        if (room.commands && room.commands()) continue;
+        if (room.commands && room.commands(command)) continue;
         if (!room.flavoursFirst && tryFlavours(room.flavours)) continue;
         replyUnknown();
     }
@@ -118,6 +121,35 @@ std::vector<RoomEntry> roomTable() {
     for (auto region : regions)
         for (const RoomEntry& row : region()) rows.push_back(row);
     return rows;
+}
+
+void retellScreen() {
+    auto& screen = platform::screen();
+    const std::string state = gameStateJson();
+    const std::vector<std::uint8_t> pixels = screen.getImage(0, 0, screen.maxX(), screen.maxY());
+    const int colour = screen.colour(), x = screen.x(), y = screen.y(), fillColour = screen.fillColour();
+    const platform::FillStyle fillStyle = screen.fillStyle();
+    struct Quiet {
+        Quiet() { transcript::notesOnly(true); }
+        ~Quiet() { transcript::notesOnly(false); }
+    };
+    {
+        Quiet quiet;
+        if (const RoomDescription* room = roomRoutine(currentRoom).description()) {
+            if (room->background) showPicture(room->background, PictureX, PictureY);
+            // Overlays may settle the state as they draw (a tank used up on
+            // arrival): the state is put back below.
+            if (room->overlays) room->overlays();
+        }
+        redrawPanel();
+    }
+    screen.putImage(0, 0, pixels.data(), pixels.size());
+    screen.setColour(colour);
+    screen.setFill(fillStyle, fillColour);
+    screen.moveTo(x, y);
+    loadGameStateJson(state);
+    if (hasSmallKey) noteSmallKey();
+    transcript::exits(std::string(exitLetters));
 }
 
 RoomRoutine roomRoutine(int number) {

@@ -1,5 +1,6 @@
 // What every room routine uses: the game state, the screen, the command read,
-// and the two helpers with which rooms answer commands and move the player.
+// and the room protocol: a room's description, its exits, its flavour rows
+// and the rows of its own commands, and the one loop that plays them.
 #pragma once
 #include <cstddef>
 #include <span>
@@ -39,7 +40,7 @@ struct Answer {
     void (*run)();
 };
 // Runs the first row that the command calls; false when none does.
-bool answer(std::span<const Answer> rows);
+bool answer(std::span<const Answer> rows, const Command& command);
 
 // The end screens. The room that sends the player to one stores its two
 // lines first: dieWith for death, jailWith for prison, fallWith for the fall
@@ -84,7 +85,7 @@ struct RoomDescription {
     // The room's own entry state (flags reset on entry, previousRoom).
     void (*entered)() = nullptr;
     // The room's own commands, after the moves: true when one answered.
-    bool (*commands)() = nullptr;
+    bool (*commands)(const Command& command) = nullptr;
     // Fixed answers, after its commands (before them when flavoursFirst).
     std::span<const Flavour> flavours = {};
     bool flavoursFirst = false;
@@ -101,6 +102,11 @@ void runRoom(const RoomDescription& room);
 // skip its entry and go straight to its prompt. Every room routine asks it
 // first.
 bool resumingAtPrompt();
+
+// After a restore the screen comes back as pixels: tells the front ends
+// again which pictures are on it (the room's, the panel's) and its exits,
+// changing neither the screen nor the state.
+void retellScreen();
 
 // A room number's routine: a described room run by the protocol, or a room
 // that the protocol cannot say, with a routine of its own.

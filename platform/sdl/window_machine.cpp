@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "platform/font.h"
 #include "platform/palette.h"
@@ -316,15 +318,35 @@ void WindowMachine::writeScreenshot() {
     else std::cerr << "borivel: " << error << "\n";
 }
 
-// The system's own message box: large, plain text that a screen reader
-// reads out; the game waits behind it until it is closed.
+namespace {
+// The box does not wrap its text on every system (X11 draws one long line
+// off both sides): the words are cut into lines at blanks beforehand.
+std::string wrappedForBox(const std::string& words) {
+    constexpr std::size_t Width = 64;
+    std::string out, line, word;
+    std::istringstream in(words);
+    while (in >> word) {
+        if (!line.empty() && line.size() + 1 + word.size() > Width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return out + line;
+}
+}  // namespace
+
+// The system's own message box, the words cut into lines; the game waits
+// behind it until it is closed. (A screen reader is better served by the
+// game in words, --text.)
 void WindowMachine::showWords() {
     // The machine follows the pictures shown, to say them in words on Tab.
     wordsShown_ = scene().describe();
     if (wordsShown_.empty()) wordsShown_ = "Aucune image.";
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "dummy") == 0) return;  // nobody to read it
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "BORIVEL : l'image", wordsShown_.c_str(), window_);
+    const std::string box = wrappedForBox(wordsShown_);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "BORIVEL : l'image", box.c_str(), window_);
     dirty_ = frameStale_ = true;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/frontend.h"
 #include "platform/machine.h"
@@ -41,6 +42,9 @@ private:
     void promptForRead();
     void takeLine();
     void hearPicture(const GameEvent& event);
+    void sayCarried();
+    void sayRoom();
+    bool ownLine(const std::string& line);
     void checkOutput();
     void echo(const std::string& cp437);
 
@@ -57,9 +61,11 @@ private:
     std::string exits_, exitsSaid_;
     bool exitsDue_ = false;
     bool exitsToldInRoom_ = false;
-    std::string console_;             // the console's last write, not yet said
+    std::vector<std::string> console_;  // the console's writes since its last line read
     std::string sinceRead_;           // everything said since the last key read: does it ask O/N?
     bool midLine_ = false;            // a prompt waits on the output's last line
+    std::vector<std::string> iconless_;  // objects carried that the panel does not draw
+    bool retell_ = false;             // the screen came back whole: say it at the next prompt
     bool lost_ = false;               // the output has gone: nothing more is written
 };
 

@@ -74,8 +74,12 @@ void WebMachine::setTextMode(bool on) {
 
 void WebMachine::gameEvent(const GameEvent& event) {
     // The page's log and its reader take the lines as the transcript has
-    // them; what the machine works out (a picture covered) is not theirs.
-    if (event.kind == GameEvent::Kind::Covered) return;
+    // them, and the notes that it has always had: not the pictures covered,
+    // the objects or the menu's pages, which it does not read.
+    using K = GameEvent::Kind;
+    if (event.kind == K::Covered || event.kind == K::ObjectGained || event.kind == K::ObjectLost ||
+        event.kind == K::MenuPage)
+        return;
     // The last picture of a game is on the screen when the game ends, with
     // no key asked after it.
     if (event.kind == GameEvent::Kind::End) present();

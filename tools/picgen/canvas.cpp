@@ -349,7 +349,8 @@ private:
         const std::string& cmd = l.words[0];
         auto X = [&](std::size_t k) { return number(l, k) + ox; };
         auto Y = [&](std::size_t k) { return number(l, k) + oy; };
-        if (cmd == "shows" || cmd == "where" || cmd == "on" || cmd == "also" || cmd == "erase" || cmd == "beneath") {
+        if (cmd == "shows" || cmd == "where" || cmd == "on" || cmd == "also" || cmd == "erase" || cmd == "beneath" ||
+            cmd == "plate") {
             if (top) {
                 std::size_t at = l.raw.find(cmd);
                 std::string rest = l.raw.substr(at + cmd.size());

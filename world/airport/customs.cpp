@@ -69,18 +69,14 @@ void walkThroughArch() {
     }
 }
 
-bool counterCommand() {
-    if (commandText == "METTRE VALISE" || commandText == "MONTRER VALISE")
-        showSuitcase();
-    else if (commandText == "MONTRER PASSEPORT")
-        showPassport();
-    else if (commandText == "MONTRER TICKET")
-        showTicket();
-    else if (commandText == "ALLER ARCHE")
-        walkThroughArch();
-    else
-        return tryFlavours(counterFlavours);
-    return true;
+bool counterCommand(const Command& command) {
+    static constexpr Answer counter[] = {
+        {{"METTRE VALISE", "MONTRER VALISE"}, showSuitcase},
+        {{"MONTRER PASSEPORT"}, showPassport},
+        {{"MONTRER TICKET"}, showTicket},
+        {{"ALLER ARCHE"}, walkThroughArch},
+    };
+    return answer(counter, command) || tryFlavours(counterFlavours);
 }
 
 // One object of the search. The tokens have no flag of their own: they are
@@ -280,8 +276,8 @@ const RoomDescription flight{
     .greeting1 = "PROFITEZ DE CE BEAU VOYAGE BIEN MERITE...",
     .greeting2 = "AVANT LA SUITE...",
     .hint = "VOUS ETES TROP HAUT POUR NOUS...",
-    .commands = [] {
-        if (verbWord != "ATTERRIR") return false;
+    .commands = [](const Command& command) {
+        if (command.verb != "ATTERRIR") return false;
         if (extraPictures) {
             showPicture("c0170", PictureX, PictureY);
             waitKey();

@@ -160,7 +160,7 @@ bool tryPhotos() {
     return true;
 }
 
-bool hallCommand() {
+bool hallCommand(const Command& command) {
     static constexpr Answer answers[] = {
         {{"OUVRIR PORTE", "OUVRIR CABINE"}, [] { openBooth(); }},
         {{"ENTRER CABINE"}, [] { enterBooth(); }},
@@ -179,13 +179,15 @@ bool hallCommand() {
             printLine(1, nounWord == "POLICE" ? "APPELEZ-LA DONC, ELLE N'EST PAS LOIN..."
                                               : "LA CABINE EST JUSTE DEVANT VOUS...");
         }},
-        {{"ACHETER TICKET"}, [] { orderTicket(); }},
+        // ACHETER BILLET (no word of the game: the verb alone) is what the
+        // counter is for.
+        {{"ACHETER TICKET", "ACHETER "}, [] { orderTicket(); }},
         {{"KATUMBOLO MBAZAGUNGU"}, [] { buyTicket(); }},
         {{"ACHETER *"}, [] { printLine(1, "VOUS N'ETES PAS AU MARCHE..."); }},
         {{"VOIR CABINE"}, [] { printLine(1, boothOccupied ? "ELLE EST OCCUPEE..." : "VOUS N'EN AVEZ JAMAIS VUE ?"); }},
         {{"VOIR STAND"}, [] { printLine(1, corpseInStand ? "IL Y A QUELQU'UN..." : "IL EST LIBRE..."); }},
     };
-    if (answer(answers)) return true;
+    if (answer(answers, command)) return true;
     return tryFlagFlavours(corpseLooks, corpseInStand) || tryFlagFlavours(curtainLooks, standClosed) ||
            tryFlavours(hallFlavours) || tryPhotos();
 }

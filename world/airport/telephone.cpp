@@ -165,22 +165,25 @@ const Flavour phoneFlavours[] = {
 };
 
 // The handset and the coins.
-bool handsetCommand() {
-    if (commandText == "PRENDRE TELEPHONE")
-        liftHandset();
-    else if (commandText == "METTRE TELEPHONE")
-        hangUp();
-    else if (commandText == "METTRE JETON")
-        insertToken();
-    else if (commandText == "PRESSER BOUTON")
-        pressCoinReturn();
-    else
-        return false;
-    return true;
+bool handsetCommand(const Command& command) {
+    static constexpr Answer handset[] = {
+        {{"PRENDRE TELEPHONE"}, liftHandset},
+        {{"METTRE TELEPHONE"}, hangUp},
+        {{"METTRE JETON"}, insertToken},
+        {{"PRESSER BOUTON"}, pressCoinReturn},
+    };
+    if (answer(handset, command)) return true;
+    // DECROCHER alone would answer "NE LACHEZ PAS !", which sounds like a
+    // handset already in hand.
+    if (command.verb == "PRENDRE" && command.noun.empty() && !handsetLifted) {
+        printLine(1, "DECROCHER QUOI ? LE TELEPHONE ?");
+        return true;
+    }
+    return false;
 }
 
 // Dialling and talking; these answer from the line and the credit alone.
-bool callCommand() {
+bool callCommand(const Command& command) {
     static constexpr Answer answers[] = {
         {{"FORMER NUMERO", "TELEPHONER *"}, [] {
             printLine(1, "TAPEZ LA COMMANDE \"FORMER\"");
@@ -194,21 +197,19 @@ bool callCommand() {
         {{"ECRIRE *"}, [] { printLine(1, "LES MURS SONT DEJA COUVERTS DE NUMEROS"); }},
         {{"DEMANDER *"}, [] { askForSomebody(); }},
     };
-    return answer(answers);
+    return answer(answers, command);
 }
 
-bool phoneCommand() {
-    static constexpr Answer answers2[] = {
-        {{"QUITTER CABINE"}, [] {
-            if (handsetLifted)
-                printLine(1, "AU VOLEUR...");
-            else
-                currentRoom = AirportHall;
-        }},
-    };
-    if (answer(answers2)) return true;
-    return tryCommand("CASSER PORTE", "LA Z.K.V. VOUS ENVERRA LA FACTURE...") || handsetCommand() ||
-           tryCommand("REPRENDRE JETON", "PAS COMME CA...") || callCommand() || tryFlavours(phoneFlavours);
+bool phoneCommand(const Command& command) {
+    if (commandText == "QUITTER CABINE") {
+        if (handsetLifted)
+            printLine(1, "AU VOLEUR...");
+        else
+            currentRoom = AirportHall;
+        return true;
+    }
+    return tryCommand("CASSER PORTE", "LA Z.K.V. VOUS ENVERRA LA FACTURE...") || handsetCommand(command) ||
+           tryCommand("REPRENDRE JETON", "PAS COMME CA...") || callCommand(command) || tryFlavours(phoneFlavours);
 }
 
 }  // namespace
@@ -245,8 +246,8 @@ const RoomDescription telephoneBooth{
     .hint = "NE GASPILLEZ PAS VOS JETONS...",
     // The booth answers every command itself; after each, the slot shows
     // whether a token is still in it.
-    .commands = [] {
-        if (!phoneCommand()) replyUnknown();
+    .commands = [](const Command& command) {
+        if (!phoneCommand(command)) replyUnknown();
         if (!tokenInserted) showItem("fente_vide");
         return true;
     },

@@ -66,7 +66,7 @@ const Flavour boothFlavours[] = {
     {"FAIRE PHOTO", "SANS JETON ? ET PUIS QUOI ENCORE ?"},
 };
 
-bool boothCommand() {
+bool boothCommand(const Command& command) {
     // The room calls itself the photo cabin: the player may leave it so.
     static constexpr Answer answers[] = {
         {{"QUITTER STAND", "QUITTER CABINE"}, [] { currentRoom = AirportHall; }},
@@ -80,7 +80,7 @@ bool boothCommand() {
             printLine(1, photosWaiting ? "ELLES SONT DEHORS..." : "FAITES-LES D'ABORD...");
         }},
     };
-    if (answer(answers)) return true;
+    if (answer(answers, command)) return true;
     return tryFlavours(boothFlavours);
 }
 
@@ -115,7 +115,7 @@ const Flavour toiletFlavours[] = {
 };
 
 // The verbs and the mirror, after the fixed rows.
-bool toiletRemarks() {
+bool toiletRemarks(const Command& command) {
     static constexpr Answer answers2[] = {
         {{"PISSER *"}, [] { printLine(1, "CE N'EST VRAIMENT PAS LE MOMENT !"); }},
         {{"CHIER *"}, [] {
@@ -124,16 +124,16 @@ bool toiletRemarks() {
         }},
         {{"VOIR MIROIR"}, [] { printLine(1, hasBeard ? "UN BARBU VOUS REGARDE !" : "UN CHIMPANZE VOUS REGARDE !"); }},
     };
-    return answer(answers2);
+    return answer(answers2, command);
 }
 
-bool toiletCommand() {
+bool toiletCommand(const Command& command) {
     if (commandText == "METTRE JETON")
         feedMachine("LE RASOIR SE MET EN MARCHE...");
     else if (commandText == "RASER BARBE")
         shave();
     else
-        return tryFlavours(toiletFlavours) || toiletRemarks();
+        return tryFlavours(toiletFlavours) || toiletRemarks(command);
     return true;
 }
 

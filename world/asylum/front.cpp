@@ -7,7 +7,7 @@ namespace {
 // The open cellar window: a black hole where the grating was.
 void drawOpenWindow() { fillSolid(291, 135, 317, 142, Black); }
 
-bool frontCommand() {
+bool frontCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"VOIR BOULE", "UNE BOULE DE CUIVRE, BIEN ASTIQUEE..."},
         {"ENTRER SOUPIRAIL", "PAR LA TETE OU PAR LES PIEDS ?"},
@@ -51,7 +51,7 @@ bool frontCommand() {
         }},
         {{"ALLER *"}, [] { printLine(1, "PAS COMME CA..."); }},
     };
-    if (answer(answers)) return true;
+    if (answer(answers, command)) return true;
     if (tryCommand("CASSER PORTE", "ELLE EST BLINDEE. VOTRE EPAULE AUSSI ?")) return true;
     static constexpr Answer answers2[] = {
         {{"VOIR SOUPIRAIL"}, [] { printLine(1, gratingRemoved ? "IL EST RETIRE..." : "IL EST VISSE AU MUR..."); }},
@@ -61,7 +61,7 @@ bool frontCommand() {
         }},
         {{"CREUSER *"}, [] { printLine(1, "SOUS LES YEUX DU GARDIEN ? BRAVO..."); }},
     };
-    if (answer(answers2)) return true;
+    if (answer(answers2, command)) return true;
     return tryFlavours(flavours);
 }
 
@@ -80,38 +80,38 @@ bool tryCellarVerbs() {
     return true;
 }
 
-bool darkCellarCommand() {
+bool darkCellarCommand(const Command& command) {
     // The candle commands come here after the global command has answered
     // them: lighting the candle shows where the player stands.
-    static constexpr Answer answers3[] = {
-        {{"ALLUMER BOUGIE"}, [] { if (candleLit) currentRoom = LitCellar; }},
-    };
-    if (answer(answers3)) return true;
+    if (commandText == "ALLUMER BOUGIE") {
+        if (candleLit) currentRoom = LitCellar;
+        return true;
+    }
     if (commandText == "ETEINDRE BOUGIE") return true;
     if (tryPlunge()) return true;
-    static constexpr Answer answers4[] = {
+    static constexpr Answer answers3[] = {
         {{"RECULER *"}, [] { currentRoom = AsylumFront; }},
         {{"TOUCHER *"}, [] { printLine(1, "C'EST FROID, HUMIDE ET CA BOUGE..."); }},
     };
-    if (answer(answers4)) return true;
+    if (answer(answers3, command)) return true;
     if (tryCellarVerbs()) return true;
     return tryCommand("ECARTER MANETTE", "JE N'EN VOIS PAS...");
 }
 
-bool litCellarCommand() {
+bool litCellarCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"VOIR MUR", "DES PIERRES QUI SUINTENT LA PEUR..."},
         {"VOIR MANETTE", "UNE MANETTE ROUILLEE. TENTANT, NON ?"},
     };
     if (tryPlunge()) return true;
-    static constexpr Answer answers5[] = {
+    static constexpr Answer answers4[] = {
         {{"ECARTER MANETTE"}, [] { dieWith("VOUS DECLENCHEZ UN EBOULEMENT...", "ET PERISSEZ ETOUFFE ET BROYE..."); }},
         {{"RECULER *"}, [] {
             if (candleLit) printLine(1, "NON, PAS TOUT DE SUITE...");
             else currentRoom = AsylumFront;
         }},
     };
-    if (answer(answers5)) return true;
+    if (answer(answers4, command)) return true;
     if (tryCellarVerbs()) return true;
     return tryFlavours(flavours);
 }
@@ -151,10 +151,10 @@ void litCellar() {
         hintText = "ON Y VOIT PLUS CLAIR...";
     }
     while (currentRoom == LitCellar && !gameOver) {
-        readCommand();
+        const Command command = readCommand();
         // Without its flame the cellar is dark again.
         if (!candleLit) currentRoom = DarkCellar;
         if (commandText.empty() || gameOver) continue;
-        if (!litCellarCommand()) replyUnknown();
+        if (!litCellarCommand(command)) replyUnknown();
     }
 }

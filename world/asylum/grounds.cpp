@@ -4,7 +4,7 @@
 
 namespace {
 
-bool parkCommand() {
+bool parkCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"VOIR MAISON", "UNE BELLE BATISSE... POUR LES FOUS."},
         {"VOIR FENETRE", "DES BARREAUX A TOUTES LES FENETRES..."},
@@ -20,11 +20,11 @@ bool parkCommand() {
         {{"MONTER PLANTE"}, [] { knockOut("VOUS...DANS UN ARBRE...DANS UN ASILE...", "ON SE POSE DES QUESTIONS..."); }},
         {{"SONNER *"}, [] { printLine(1, "IL N'Y A PAS DE SONNETTE..."); }},
     };
-    if (answer(answers)) return true;
+    if (answer(answers, command)) return true;
     return tryFlavours(flavours);
 }
 
-bool exitCommand() {
+bool exitCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"SALUER CONCIERGE", "GROUMPF ! NIET PASSAROUM, KAMARADOS !"},
         // The insomniac guard complains, in his tongue, that nobody sings
@@ -54,16 +54,16 @@ bool exitCommand() {
         {{"FRAPPER CONCIERGE"}, [] { knockOut("QUE VOUS EST-IL ARRIVE ?", "VOUS AVEZ SANS DOUTE DU GLISSER ?"); }},
         {{"MONTER MUR"}, [] { knockOut("HELAS ICI ON NE S'EVADE PAS...", "SEULS LES \"PAFFOUS\" PEUVENT SORTIR..."); }},
     };
-    if (answer(answers2)) return true;
+    if (answer(answers2, command)) return true;
     if (tryFlavours(flavours)) return true;
     static constexpr Answer answers3[] = {
         {{"DONNER *"}, [] { printLine(1, "IL NE PREND RIEN, PAS MEME DES GANTS..."); }},
         {{"QUITTER *"}, [] { printLine(1, "DITES CA AU GARDIEN..."); }},
     };
-    return answer(answers3);
+    return answer(answers3, command);
 }
 
-bool greenhouseCommand() {
+bool greenhouseCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"VOIR PLANTE", "ELLE A SOIF, CA SE VOIT..."},
         {"SALUER FOU", "IL VOUS SOURIT ENTRE DEUX FEUILLES..."},
@@ -83,7 +83,9 @@ bool greenhouseCommand() {
                 printLine(1, "IL EST A VOUS...");
             }
         }},
-        {{"ARROSER PLANTE"}, [] {
+        // The pot, the vase and the tree of the picture are the gardener's
+        // plant as well; a word the game does not know leaves the verb alone.
+        {{"ARROSER PLANTE", "ARROSER VASE", "ARROSER ARBRE", "ARROSER "}, [] {
             if (!hasWateringCan) {
                 printLine(1, "VOUS VOUS PRENEZ POUR UN NUAGE... ?");
             } else if (wateringCanEmpty) {
@@ -117,22 +119,21 @@ bool greenhouseCommand() {
             }
         }},
     };
-    if (answer(answers4)) return true;
+    if (answer(answers4, command)) return true;
     // CASSER covers the plant, the vase and anything else in here.
-    static constexpr Answer answers5[] = {
-        {{"PRENDRE PLANTE", "CASSER *"}, [] {
-            knockOut("LE FOU, EX-CRS, ADORE SES PLANTES...", "SON ATEMI VOUS PLONGE DANS LE COMA...");
-        }},
-    };
-    if (answer(answers5)) return true;
+    if (commandText == "PRENDRE PLANTE" || verbWord == "CASSER") {
+        knockOut("LE FOU, EX-CRS, ADORE SES PLANTES...", "SON ATEMI VOUS PLONGE DANS LE COMA...");
+        return true;
+    }
     if (tryFlavours(flavours)) return true;
-    static constexpr Answer answers6[] = {
-        {{"RATISSER *"}, [] { printLine(1, "LES ALLEES SONT DEJA IMPECCABLES..."); }},
-    };
-    return answer(answers6);
+    if (verbWord == "RATISSER") {
+        printLine(1, "LES ALLEES SONT DEJA IMPECCABLES...");
+        return true;
+    }
+    return false;
 }
 
-bool meadowCommand() {
+bool meadowCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"VOIR VACHE", "UNE NORMANDE, L'OEIL PLEIN DE PITIE..."},
         {"TOUCHER VACHE", "ELLE APPRECIE, MAIS RESTE DE MARBRE..."},
@@ -148,7 +149,7 @@ bool meadowCommand() {
         {"APPELER VACHE", "MEUH ! (ELLE VOUS REPOND, C'EST DEJA CA)"},
         {"PARLER VACHE", "MEUH ! (ELLE VOUS REPOND, C'EST DEJA CA)"},
     };
-    static constexpr Answer answers7[] = {
+    static constexpr Answer answers5[] = {
         {{"REMPLIR ARROSOIR"}, [] {
             if (!hasWateringCan) {
                 printLine(1, "QUEL ARROSOIR... ?");
@@ -175,19 +176,19 @@ bool meadowCommand() {
             }
         }},
     };
-    if (answer(answers7)) return true;
+    if (answer(answers5, command)) return true;
     if (tryCommand("LIBERER VACHE", "ET OU IRAIT-ELLE, LA PAUVRE BETE ?",
                    "ICI AU MOINS ON LA NOURRIT...")) return true;
     if (tryCommand("VOIR CLOTURE", "DU FIL DE FER, DES PIQUETS...",
                    "ET DERRIERE, LES MURS DE L'ASILE.")) return true;
-    static constexpr Answer answers8[] = {
+    static constexpr Answer answers6[] = {
         {{"MONTER PLANTE"}, [] {
             knockOut("VOUS N'ETES PAS DOUE POUR LA GRIMPETTE...",
                      "VOUS COMMENCEZ A INTERESSER LE DIRECTEUR...");
         }},
         {{"MONTER VACHE"}, [] { knockOut("TOREADOR PRENDS GARDE ! BOUM !", "LA VACHE VOUS CHARGE..."); }},
     };
-    if (answer(answers8)) return true;
+    if (answer(answers6, command)) return true;
     return tryFlavours(flavours);
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool hallCommand() {
+bool hallCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"OUVRIR PORTE", "ON FRAPPE AVANT D'ENTRER, MALOTRU !"},
         {"ENTRER BUREAU", "ON FRAPPE AVANT D'ENTRER, MALOTRU !"},
@@ -31,11 +31,11 @@ bool hallCommand() {
         }},
         {{"QUITTER ASILE", "QUITTER MAISON"}, [] { currentRoom = Park; }},
     };
-    if (answer(answers)) return true;
+    if (answer(answers, command)) return true;
     return tryFlavours(flavours);
 }
 
-bool officeCommand() {
+bool officeCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"SALUER DIRECTEUR", "IL VOUS OBSERVE PAR-DESSUS SES LUNETTES"},
         {"VOIR TETE", "UNE TETE REDUITE. UN ANCIEN PATIENT ?"},
@@ -53,7 +53,7 @@ bool officeCommand() {
         }},
         {{"PRENDRE TETE"}, [] { knockOut("LE DIRECTEUR Y TIENT AUTANT...", "QU'A LA SIENNE..."); }},
     };
-    if (answer(answers2)) return true;
+    if (answer(answers2, command)) return true;
     return tryFlavours(flavours);
 }
 

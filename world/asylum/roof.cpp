@@ -5,7 +5,7 @@
 
 namespace {
 
-bool balconyCommand() {
+bool balconyCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"VOIR CORNICHE", "ELLE EST ETROITE ET GLISSANTE..."},
         {"VOIR RAMBARDE", "ON POURRAIT Y ACCROCHER UNE CORDE..."},
@@ -39,7 +39,7 @@ bool balconyCommand() {
         {{"MONTER CORNICHE"}, [] { knockOut("BOUUUMMMM.... A VOTRE AVIS QUE S'EST-IL", "PASSE ?"); }},
         {{"PRESSER RAMBARDE"}, [] { knockOut("BOUUUMMMM.... A VOTRE AVIS...", "QUE S'EST-IL PASSE ?"); }},
     };
-    if (answer(answers)) return true;
+    if (answer(answers, command)) return true;
     return tryFlavours(flavours);
 }
 
@@ -54,7 +54,7 @@ void takeFromChimney(Item item, const char* reply, const char* notSeenReply) {
     take(item);
 }
 
-bool roofCommand() {
+bool roofCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"LEVER TUILE", "LE TRESOR N'EST PAS SOUS LES TUILES..."},
         {"VOIR CORNICHE", "PLEINE DE FEUILLES ET DE PIGEONS..."},
@@ -76,7 +76,7 @@ bool roofCommand() {
                             "VOUS CHERCHEZ VOTRE CHEMIN ?");
         }},
     };
-    if (answer(answers2)) return true;
+    if (answer(answers2, command)) return true;
     return tryFlavours(flavours);
 }
 

@@ -8,7 +8,16 @@
 namespace {
 
 void drawWardrobeOpen() { showPicture(hasJacket ? "p2360" : "p2350", 225, 7); }
-void drawChestOpen() { showPicture("p2340", 76, 37); }
+// The open chest and what is still in it: the coiled rope, the talisman
+// hanging over its front, the pipe on its rim, the bottle standing inside;
+// `leaving` is the object that the player is taking out of it now.
+void drawChestOpen(int leaving = -1) {
+    showPicture("p2340", 76, 37);
+    if (!ropeTaken && leaving != Rope) showPicture("p2341", 103, 72);
+    if (!hasTalisman && leaving != Talisman) showPicture("p2342", 122, 90);
+    if (!hasPipe && leaving != Pipe) showPicture("p2343", 133, 80);
+    if (!hasBottle && leaving != BottleOfAlcohol) showPicture("p2344", 148, 70);
+}
 
 bool chestEmptied() { return ropeTaken && hasTalisman && hasPipe && hasBottle; }
 
@@ -37,7 +46,8 @@ void printChestContents() {
 }
 
 // One of the chest's objects: nothing to take while the chest is shut, the
-// object once, then a reminder that it is already carried.
+// object once (taken out of the picture too), then a reminder that it is
+// already carried.
 bool takeFromChest(const char* closedReply, bool carried, Item item, const char* reply,
                    const char* carriedReply) {
     if (!chestOpen) {
@@ -49,12 +59,13 @@ bool takeFromChest(const char* closedReply, bool carried, Item item, const char*
         return false;
     }
     showIcon(item);
+    drawChestOpen(item);
     printLine(1, reply);
     objectCount = objectCount + 1;
     return true;
 }
 
-bool chestCommand() {
+bool chestCommand(const Command& command) {
     static constexpr Answer answers[] = {
         {{"OUVRIR COFFRE"}, [] {
             if (madmanGone) {
@@ -99,10 +110,16 @@ bool chestCommand() {
             }
         }},
     };
-    return answer(answers);
+    return answer(answers, command);
 }
 
 bool madmanCommand() {
+    // The funnel is taken by putting it on: taking it says so.
+    if (commandText == "PRENDRE ENTONNOIR" && !hasFunnel) {
+        printLine(1, "UN BEAU CHAPEAU POUR UN FOU...");
+        printLine(2, "IL SE MET SUR LA TETE !");
+        return true;
+    }
     if (commandIsOneOf({"METTRE ENTONNOIR", "COIFFER ENTONNOIR"})) {
         if (hasFunnel) {
             printLine(1, "VOUS VOULEZ RESTER DANS L'ASILE ?");
@@ -132,7 +149,7 @@ bool madmanCommand() {
     return false;
 }
 
-bool wardrobeCommand() {
+bool wardrobeCommand(const Command& command) {
     static constexpr Answer answers2[] = {
         {{"OUVRIR ARMOIRE"}, [] {
             if (wardrobeOpen) {
@@ -155,10 +172,11 @@ bool wardrobeCommand() {
             }
         }},
     };
-    if (answer(answers2)) return true;
-    // ENFILER is what one says of a jacket: it puts it on as METTRE does.
+    if (answer(answers2, command)) return true;
+    // ENFILER and PORTER (a word of LEVER) are what one says of a jacket:
+    // they put it on as METTRE does.
     static constexpr Answer answers3[] = {
-        {{"METTRE MANTEAU", "ENFILER MANTEAU"}, [] {
+        {{"METTRE MANTEAU", "ENFILER MANTEAU", "LEVER MANTEAU"}, [] {
             if (!wardrobeOpen) {
                 printLine(1, "REGARDEZ DANS L'ARMOIRE...");
             } else if (hasJacket) {
@@ -174,7 +192,7 @@ bool wardrobeCommand() {
                                       : "A TRAVERS LA PORTE ? ESSAYEZ DE L'OUVRIR");
         }},
     };
-    return answer(answers3);
+    return answer(answers3, command);
 }
 
 // Looks at the jacket: one answer while the player wears it, another before.
@@ -199,7 +217,7 @@ bool tryJacketLooks() {
     return tryCommand("TOURNER MANTEAU", "RETOURNER SA VESTE ? DANS UN ASILE ?");
 }
 
-bool uncleRoomCommand() {
+bool uncleRoomCommand(const Command& command) {
     static const Flavour flavours[] = {
         {"VOIR LIT", "UN LIT DE FER, DUR COMME UN CHATIMENT"},
         {"PRENDRE OREILLER", "IL SENT LE TABAC ET LE VIEUX FOU..."},
@@ -208,7 +226,7 @@ bool uncleRoomCommand() {
         // The funnel on the bed is the madmen's hat: a nudge for the player.
         {"VOIR ENTONNOIR", "UN BEAU CHAPEAU POUR UN FOU..."},
     };
-    if (madmanCommand() || wardrobeCommand() || chestCommand()) return true;
+    if (madmanCommand() || wardrobeCommand(command) || chestCommand(command)) return true;
     // The bed is where the madmen's hat lies, while it is there.
     if (!hasFunnel && tryCommand("VOIR LIT", "UN LIT DE FER, DUR COMME UN CHATIMENT", "UN ENTONNOIR TRAINE DESSUS..."))
         return true;

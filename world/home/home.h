@@ -15,6 +15,6 @@ extern const RoomDescription annex;
 
 // The envelope, the letter and the annex answer alike in the living room,
 // the vestibule and the office; true when the command was one of them.
-bool letterCommands();
+bool letterCommands(const Command& command);
 // The annex comes out of the opened envelope (the icon, the reply, the flag).
 void takeAnnex();

@@ -41,7 +41,7 @@ int readingRoom() {
 }
 
 // What both pages answer; otherPage is the page on the back.
-bool pageCommands(Place otherPage) {
+bool pageCommands(Place otherPage, const Command& command) {
     if (commandText == "TOURNER LETTRE") {
         currentRoom = otherPage;
         return true;
@@ -56,12 +56,12 @@ bool pageCommands(Place otherPage) {
         }},
         {{"PRENDRE ANNEXE"}, [] { takeAnnex(); }},
     };
-    return answer(answers);
+    return answer(answers, command);
 }
 
 void showHiddenText() { showPicture("p0825", 85, 80); }
 
-bool annexCommands() {
+bool annexCommands(const Command& command) {
     // The global candle commands have already lit or blown out the flame
     // here without a word: the annex gives the answer.
     static constexpr Answer answers2[] = {
@@ -78,7 +78,7 @@ bool annexCommands() {
         {{"RANGER ANNEXE"}, [] { currentRoom = readingRoom(); }},
         {{"LIRE LETTRE"}, [] { currentRoom = LetterFirstPage; }},
     };
-    return answer(answers2);
+    return answer(answers2, command);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ const RoomDescription letterFirstPage{
     .greeting1 = "TRISTE NOUVELLE...",
     .hint = "DETOURNER LA DIFFICULTE...",
     .entered = [] { letterOnSecondPage = false; },
-    .commands = [] { return pageCommands(LetterSecondPage) || tryFlavours(putAwayRows); },
+    .commands = [](const Command& command) { return pageCommands(LetterSecondPage, command) || tryFlavours(putAwayRows); },
     .flavours = pageRows,
 };
 
@@ -100,7 +100,7 @@ const RoomDescription letterSecondPage{
     .greeting1 = "AH CA...",
     .hint = "ANNEXE, QUELLE ANNEXE ?",
     .entered = [] { letterOnSecondPage = true; },
-    .commands = [] { return pageCommands(LetterFirstPage); },
+    .commands = [](const Command& command) { return pageCommands(LetterFirstPage, command); },
     .flavours = putAwayRows,
 };
 
@@ -112,6 +112,6 @@ const RoomDescription annex{
     .overlays = [] { if (annexTextShown || candleLit) showHiddenText(); },
     .greeting1 = "CA SENT LE COUP FOURRE...",
     .hint = "LE PAPIER EST PARFUME...",
-    .commands = [] { return annexCommands() || tryFlavours(putAwayRows); },
+    .commands = [](const Command& command) { return annexCommands(command) || tryFlavours(putAwayRows); },
     .flavours = annexRows,
 };

@@ -7,7 +7,7 @@ void takeAnnex() {
     printLine(1, "ELLE ETAIT DANS L'ENVELOPPE...");
 }
 
-bool letterCommands() {
+bool letterCommands(const Command& command) {
     static constexpr Answer answers[] = {
         {{"OUVRIR ENVELOPPE"}, [] {
             if (hasLetter) {
@@ -38,5 +38,5 @@ bool letterCommands() {
                 printLine(1, "JE NE L'AI PAS...");
         }},
     };
-    return answer(answers);
+    return answer(answers, command);
 }

@@ -83,7 +83,7 @@ void playTape(const TapeStep (&steps)[N]) {
 
 constexpr int tvX1 = 227, tvY1 = 41, tvX2 = 250, tvY2 = 57;
 
-bool livingRoomCommands() {
+bool livingRoomCommands(const Command& command) {
     static constexpr Answer answers[] = {
         {{"VOIR FAUTEUIL"}, [] {
             if (knifeSeen && hasKnife) {
@@ -169,7 +169,7 @@ bool livingRoomCommands() {
                 playTape(messageTwo);
         }},
     };
-    return answer(answers);
+    return answer(answers, command);
 }
 
 }  // namespace
@@ -187,6 +187,6 @@ const RoomDescription livingRoom{
     .greeting1 = "QUEL NID DOUILLET !",
     .hint = "VOUS ETES NEGLIGENT AVEC VOS SOUVENIRS...",
     .entered = [] { previousRoom = LivingRoom; },
-    .commands = [] { return letterCommands() || livingRoomCommands(); },
+    .commands = [](const Command& command) { return letterCommands(command) || livingRoomCommands(command); },
     .flavours = flavours,
 };

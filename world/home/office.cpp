@@ -56,12 +56,10 @@ void showGlobe() {
 }
 
 bool globeCommands() {
-    static constexpr Answer answers[] = {
-        {{"CHERCHER MBAZAGUNGU", "CHERCHER TWENGAYE"}, [] {
-            printLine(1, globeLit ? "C'EST AU KATUMBOLO ORIENTAL..." : "LE GLOBE N'EST PAS CLAIR...");
-        }},
-    };
-    if (answer(answers)) return true;
+    if (commandText == "CHERCHER MBAZAGUNGU" || commandText == "CHERCHER TWENGAYE") {
+        printLine(1, globeLit ? "C'EST AU KATUMBOLO ORIENTAL..." : "LE GLOBE N'EST PAS CLAIR...");
+        return true;
+    }
     if (commandText == "ALLUMER GLOBE" && !globeLit) {
         globeLit = true;
         showGlobe();
@@ -77,21 +75,19 @@ bool globeCommands() {
     return false;
 }
 
-bool officeCommands() {
-    static constexpr Answer answers2[] = {
-        {{"PRENDRE LIVRE"}, [] {
-            if (bookAttempts >= 1 && bookAttempts <= 9) {
-                printLine(1, bookReplies[bookAttempts - 1]);
-                ++bookAttempts;
-            } else {
-                printLine(1, "BON, ASSEZ RI ! IL N'Y A PAS DE");
-                printLine(2, "LIVRE A PRENDRE ICI...");
-            }
-        }},
-    };
-    if (answer(answers2)) return true;
-    if (letterCommands()) return true;
-    static constexpr Answer answers3[] = {
+bool officeCommands(const Command& command) {
+    if (commandText == "PRENDRE LIVRE") {
+        if (bookAttempts >= 1 && bookAttempts <= 9) {
+            printLine(1, bookReplies[bookAttempts - 1]);
+            ++bookAttempts;
+        } else {
+            printLine(1, "BON, ASSEZ RI ! IL N'Y A PAS DE");
+            printLine(2, "LIVRE A PRENDRE ICI...");
+        }
+        return true;
+    }
+    if (letterCommands(command)) return true;
+    static constexpr Answer answers[] = {
         {{"VOIR GLOBE"}, [] {
             printLine(1, globeLit ? "OH LA BELLE BLEUE..." : "PRESENTEMENT, JE N'Y VOIS RIEN... ");
         }},
@@ -106,7 +102,7 @@ bool officeCommands() {
             }
         }},
     };
-    return answer(answers3);
+    return answer(answers, command);
 }
 
 void describeDrawer() {
@@ -123,8 +119,8 @@ void describeDrawer() {
     }
 }
 
-bool drawerCommands() {
-    static constexpr Answer answers4[] = {
+bool drawerCommands(const Command& command) {
+    static constexpr Answer answers2[] = {
         {{"PRENDRE JETON"}, [] {
             if (!tokensTaken) {
                 fillSolid(257, 57, 270, 65, LightMagenta);
@@ -148,7 +144,7 @@ bool drawerCommands() {
         }},
         {{"FERMER TIROIR"}, [] { currentRoom = Office; }},
     };
-    return answer(answers4);
+    return answer(answers2, command);
 }
 
 }  // namespace
@@ -168,7 +164,7 @@ const RoomDescription office{
     .chooseHint = [] { hintText = globeLit ? "FAITES DES ECONOMIES..." : "TU N'ES PAS TRES FUTE !"; },
     .hintEachCommand = true,
     .entered = [] { previousRoom = Office; },
-    .commands = [] { return globeCommands() || officeCommands(); },
+    .commands = [](const Command& command) { return globeCommands() || officeCommands(command); },
     .flavours = officeRows,
 };
 

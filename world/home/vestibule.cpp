@@ -35,13 +35,17 @@ void drawSuitcaseIfThere() {
     if (!hasSuitcase) showPicture("p0830", 270, 97);
 }
 
-bool doorCommands() {
+// The curtain once drawn aside: the bare window, the key on its nail until taken.
+void drawCurtainOpen() { showPicture(hasDoorKey ? "p0860" : "p0850", 76, 12); }
+
+bool doorCommands(const Command& command) {
     static constexpr Answer answers[] = {
         {{"ECARTER RIDEAU", "OUVRIR RIDEAU"}, [] {
             if (doorKeySeen && hasDoorKey) {
                 printLine(1, "VOUS VOYEZ DEUX OISEAUX...");
             } else {
                 doorKeySeen = true;
+                drawCurtainOpen();
                 printLine(1, "VOUS VOYEZ UNE CLE...");
             }
         }},
@@ -49,6 +53,7 @@ bool doorCommands() {
             // The key has no icon and is not counted among the objects.
             if (doorKeySeen) {
                 hasDoorKey = true;
+                drawCurtainOpen();
                 printLine(1, "NE L'OUBLIEZ PAS...");
             } else {
                 printLine(1, "JE NE VOIS PAS DE CLE ICI...");
@@ -75,10 +80,10 @@ bool doorCommands() {
             }
         }},
     };
-    return answer(answers);
+    return answer(answers, command);
 }
 
-bool coatAndSuitcase() {
+bool coatAndSuitcase(const Command& command) {
     static constexpr Answer answers2[] = {
         {{"PRENDRE VALISE"}, [] {
             if (!hasSuitcase) {
@@ -110,10 +115,10 @@ bool coatAndSuitcase() {
             }
         }},
     };
-    return answer(answers2);
+    return answer(answers2, command);
 }
 
-bool letterboxCommands() {
+bool letterboxCommands(const Command& command) {
     static constexpr Answer answers3[] = {
         {{"OUVRIR BOITE"}, [] {
             if (!letterboxOpen) {
@@ -147,10 +152,10 @@ bool letterboxCommands() {
             }
         }},
     };
-    return answer(answers3);
+    return answer(answers3, command);
 }
 
-bool envelopeRemarks() {
+bool envelopeRemarks(const Command& command) {
     static constexpr Answer answers4[] = {
         {{"TOURNER LETTRE"}, [] {
             printLine(1, envelopeOpened ? "JE DOIS LA VOIR POUR CELA..." : "JE N'AI PAS DE LETTRE !");
@@ -160,7 +165,7 @@ bool envelopeRemarks() {
             printLine(1, envelopeOpened ? "ELLE CONTIENT DEUX PAGES..." : "ELLE EST BORDEE DE NOIR...");
         }},
     };
-    return answer(answers4);
+    return answer(answers4, command);
 }
 
 void chooseHint() {
@@ -182,6 +187,7 @@ const RoomDescription vestibule{
     .background = "c0800",
     .overlays = [] {
         drawSuitcaseIfThere();
+        if (doorKeySeen) drawCurtainOpen();
         if (letterboxOpen) showPicture(hasLetter ? "p0810" : "P0820", 129, 89);
     },
     .exits = vestibuleExits,
@@ -189,9 +195,9 @@ const RoomDescription vestibule{
     .chooseHint = chooseHint,
     .hintEachCommand = true,
     .entered = [] { previousRoom = Vestibule; },
-    .commands = [] {
-        return doorCommands() || coatAndSuitcase() || letterboxCommands() || letterCommands() ||
-               envelopeRemarks();
+    .commands = [](const Command& command) {
+        return doorCommands(command) || coatAndSuitcase(command) || letterboxCommands(command) || letterCommands(command) ||
+               envelopeRemarks(command);
     },
     .flavours = flavours,
 };

@@ -125,19 +125,19 @@ const RoomDescription forest{
     .exits = forestExits,
     .greeting1 = "VOUS ETES DANS LA FORET...",
     .hint = "GREVE DES LIANES...GARE AU GORILLE...",
-    .commands = [] {
+    .commands = [](const Command& command) {
         if (touchesPlants()) {
             touchPlants();
             return true;
         }
-        static constexpr Answer answers2[] = {
+        static constexpr Answer answers[] = {
             {{"DONNER NOURRITURE", "NOURRIR *"}, [] { feedGorilla(); }},
             {{"PARLER *", "TOUCHER *", "TUER *"}, [] { approachGorilla(); }},
             {{"QUITTER *"}, [] {
                 printLine(1, gorillaPresent ? "PAS SANS DIRE AU REVOIR AU GORILLE ?" : "LA FORET NE VOUS RETIENT PAS...");
             }},
         };
-        return answer(answers2);
+        return answer(answers, command);
     },
     .flavours = forestRows,
     .flavoursFirst = true,
@@ -153,7 +153,7 @@ const RoomDescription bankOfImpatience{
     .exits = impatienceExits,
     .greeting1 = "VOUS ETES ATTENDU AVEC IMPATIENCE...",
     .hint = "VOUS CONNAISSEZ BROMPTAN ?",
-    .commands = [] { return bankCommands(impatience); },
+    .commands = [](const Command&) { return bankCommands(impatience); },
     .flavours = bankRows,
     .flavoursFirst = true,
 };
@@ -168,7 +168,7 @@ const RoomDescription bankOfGreed{
     .exits = greedExits,
     .greeting1 = "VOUS ETES ATTENDU AVEC GOURMANDISE...",
     .hint = "ET MURTADOR VOUS CONNAISSEZ ?",
-    .commands = [] { return bankCommands(greed); },
+    .commands = [](const Command&) { return bankCommands(greed); },
     .flavours = bankRows,
     .flavoursFirst = true,
 };

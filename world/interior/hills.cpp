@@ -71,7 +71,7 @@ const RoomDescription hills{
     .exits = hillExits,
     .greeting1 = "VOUS ETES DANS LES COLLINES...",
     .hint = "NE FAITES PAS LE SINGE...",
-    .commands = [] {
+    .commands = [](const Command& command) {
         static constexpr Answer answers[] = {
             {{"VOIR SINGE"}, [] { lookAtMonkeys(); }},
             {{"PARLER SINGE", "DOMPTER SINGE"}, [] { talkToMonkey(); }},
@@ -84,7 +84,7 @@ const RoomDescription hills{
                 printLine(1, galleryOpen ? "IL Y A PLEIN DE ROCHERS ET DE CAILLOUX..." : "UN ROCHER RESSEMBLE A UNE TETE DE MORT...");
             }},
         };
-        return answer(answers);
+        return answer(answers, command);
     },
     .flavours = hillRows,
 };

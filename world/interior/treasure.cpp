@@ -88,6 +88,7 @@ void openChest() {
     } else if (chestEmptied) {
         printLine(1, "LE COFFRE EST VIDE...");
     } else {
+        showPicture("p6240", 146, 24);
         printLine(1, "DEVANT VOS YEUX EMERVEILLES APPARAIT...");
         waitKey();
         printLine(2, "LE TRESOR D'BORIVEL...");
@@ -122,6 +123,7 @@ void takeTreasure() {
         printLine(1, "VOUS VOILA RICHE...");
         showIcon(TreasureCoins);
         showIcon(TreasureTape);
+        showPicture("p6250", 146, 24);
         chestEmptied = true;
         hasTreasure = true;
         hintText = TreasureTakenHint;
@@ -155,7 +157,7 @@ void drinkAcid() {
 }
 
 // The hall's own commands after the flavour rows; false when none matched.
-bool hallCommand() {
+bool hallCommand(const Command& command) {
     static constexpr Answer answers[] = {
         {{"ALLER PONT"}, [] {
             printLine(1, besideChest ? "NE TOMBEZ PAS..." : "LE PONT EST DE L'AUTRE COTE...HELAS...");
@@ -181,7 +183,7 @@ bool hallCommand() {
             printLine(1, chestEmptied ? "L'APPAREIL N'A PAS DE PILES..." : "IMPOSSIBLE...PRESENTEMENT...");
         }},
     };
-    return answer(answers);
+    return answer(answers, command);
 }
 
 }  // namespace

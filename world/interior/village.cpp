@@ -152,9 +152,26 @@ void breakPhial(int which) {
     if (which == OpaquePhial) blackPhialTasted = true;
 }
 
+// The shelf is numbered: FIOLE followed by a digit from 1 to 4 in the typed
+// line names the phial in that place.
+int phialByDigit() {
+    if (nounWord != "FIOLE") return -1;
+    const std::string line = typedLine.str();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        bool alone = (i == 0 || line[i - 1] == ' ') && (i + 1 == line.size() || line[i + 1] == ' ');
+        if (alone && line[i] >= '1' && line[i] <= '4') return line[i] - '1';
+    }
+    return -1;
+}
+
 // One of the phials, by number or colour; false when the command is no such.
 bool phialCommand() {
-    const int which = phialNamed(std::string_view(nounWord));
+    int which = phialNamed(std::string_view(nounWord));
+    if (const int shelf = phialByDigit(); shelf >= 0) {
+        which = shelf;
+        nounWord = phials[shelf].number;
+        commandText = std::string(verbWord.str()) + " " + nounWord.str();
+    }
     if (which < 0) return false;
     const std::string expected = std::string(verbWord.str()) + " " + nounWord.str();
     if (commandText != expected) return false;
@@ -230,8 +247,8 @@ const RoomDescription village{
     .exits = villageExits,
     .greeting1 = "VOUS ETES DANS LE VILLAGE BAKILI...",
     .hint = "TAMANGO VOUS REGARDE...",
-    .commands = [] {
-        if (commandText != "SALUER TAMANGO") return false;
+    .commands = [](const Command& command) {
+        if (command.text != "SALUER TAMANGO") return false;
         printLine(1, "DEVANT CETTE MARQUE DE RESPECT");
         printLine(2, "ON VOUS INDIQUE LA CASE DE MUSONDA...");
         waitKey();
@@ -257,7 +274,9 @@ const RoomDescription musondaHut{
     .chooseHint = [] {
         hintText = phialsGone ? "HELAS LES FIOLES ONT DISPARU..." : "RESPIREZ, GOUTEZ OU LAISSEZ TOMBER...";
     },
-    .commands = [] {
+    .commands = [](const Command& command) {
+        // A digit of the shelf names its phial, before the rows that ask which.
+        if (phialByDigit() >= 0) return phialCommand();
         static constexpr Answer answers[] = {
             {{"QUITTER CASE"}, [] { leaveHut(); }},
             {{"VOIR FIOLE", "PRENDRE FIOLE"}, [] {
@@ -270,7 +289,7 @@ const RoomDescription musondaHut{
             }},
             {{"SENTIR FIOLE", "BOIRE FIOLE", "CASSER FIOLE"}, [] { printLine(1, "PRECISEZ SON NUMERO D'ORDRE..."); }},
         };
-        if (answer(answers)) return true;
+        if (answer(answers, command)) return true;
         return phialCommand();
     },
     .flavours = hutRows,

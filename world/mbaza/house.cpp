@@ -74,7 +74,7 @@ const RoomDescription uncleHouse{
     .overlays = [] { if (isidorePresent) showIsidore(hasTalisman); },
     .greeting1 = "VOUS ETES DANS LA MAISON D'BORIVEL...",
     .hint = "J'ESPERE QUE LE LION VOUS PROTEGE...",
-    .commands = [] {
+    .commands = [](const Command& command) {
         static constexpr Answer answers[] = {
             {{"QUITTER MAISON"}, [] { leaveHouse(); }},
             {{"QUITTER *", "EXPLIQUER *", "DEMANDER *"}, [] { printLine(1, "QUELS ARGUMENTS AVEZ-VOUS ?"); }},
@@ -90,7 +90,7 @@ const RoomDescription uncleHouse{
             {{"LIRE LETTRE"}, [] { readLetter(); }},
             {{"SALUER ISIDORE"}, [] { greetIsidore(); }},
         };
-        return answer(answers);
+        return answer(answers, command);
     },
     .flavours = houseRows,
 };
@@ -101,8 +101,8 @@ const RoomDescription uncleLetter{
     .background = "c4210",
     .greeting1 = "UN PEU D'AIDE CA FAIT DU BIEN...",
     .hint = "N'OUBLIEZ PAS DE LA RENDRE...",
-    .commands = [] {
-        if (commandText != "RENDRE LETTRE") return false;
+    .commands = [](const Command& command) {
+        if (command.text != "RENDRE LETTRE") return false;
         currentRoom = UncleHouse;
         return true;
     },

@@ -56,7 +56,8 @@ const BoatCommand portBoat[] = {
     {{"FAIRE PLEIN", "REMPLIR RESERVOIR", "PRENDRE ESSENCE"},
      {{[] { return !boatAtPort; }, "POLLUEUR..."},
       {[] { return bool(boatFuelled); }, "LE RESERVOIR VA DEBORDER..."},
-      {[] { return bool(fuelOnOffer); }, "IL FALLAIT Y PENSER...", "",
+      // The joke reads as a reproach: line 2 says the tank is full.
+      {[] { return bool(fuelOnOffer); }, "IL FALLAIT Y PENSER...", "LE RESERVOIR EST PLEIN.",
        [] {
            boatFuelled = true;
            showPicture("p4360", 284, 123);
@@ -135,14 +136,14 @@ const RoomDescription mbazaPort{
     .exits = portExits,
     .greeting1 = "VOUS ETES AU PORT DE MBAZA...",
     .hint = "AVEZ-VOUS UN BATEAU EN ETAT DE MARCHE ?",
-    .commands = [] {
+    .commands = [](const Command& command) {
         if (tryFlavours(quayRows)) return true;
-        static constexpr Answer answers[] = {
-            {{"VOIR BATEAU"}, [] { printLine(1, boatAtPort ? "TARTEMPION II..." : "PAS DE BATEAU..."); }},
-        };
-        if (answer(answers)) return true;
+        if (command.text == "VOIR BATEAU") {
+            printLine(1, boatAtPort ? "TARTEMPION II..." : "PAS DE BATEAU...");
+            return true;
+        }
         if (tryFlavours(barrelRows) || tryBoatCommands(portBoat)) return true;
-        if (nounWord != "N") return false;
+        if (command.noun != "N") return false;
         sailNorth();
         return true;
     },

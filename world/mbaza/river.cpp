@@ -175,8 +175,8 @@ const RoomDescription mapilliRiver{
     .greeting1 = "VOUS ETES SUR LE FLEUVE MAPILLI...",
     .hint = "N'ECOUTEZ PAS TOURNESOL...",
     // Any sentence that points east goes there as E does.
-    .commands = [] {
-        if (nounWord != "E") return false;
+    .commands = [](const Command& command) {
+        if (command.noun != "E") return false;
         if (fuelled()) currentRoom = Makina;
         return true;
     },
@@ -189,7 +189,7 @@ const RoomDescription falls{
     .greeting1 = "LE GRONDEMENT DES CHUTES COUVRE LE",
     .greeting2 = "MURMURE DE VOS DERNIERES PRIERES...",
     .hint = "SAINT-BOLIDAN PRIEZ POUR NOUS...",
-    .commands = [] {
+    .commands = [](const Command& command) {
         static constexpr Answer answers[] = {
             {{"ACCELERER *", "MONTER COURANT"}, [] {
                 // Only a fuelled, running engine climbs back upstream.
@@ -207,7 +207,7 @@ const RoomDescription falls{
                 drownAfter("MEME AVEC VOTRE BOUEE...", "                        ...PRIEZ...");
             }},
         };
-        return answer(answers);
+        return answer(answers, command);
     },
     .flavours = fallsRows,
 };
@@ -229,11 +229,11 @@ const RoomDescription makina{
     .exits = makinaExits,
     .greeting1 = "VOUS ETES A MAKINA...",
     .hint = "AVEZ-VOUS PENSE AU RETOUR ?",
-    .commands = [] {
-        static constexpr Answer answers2[] = {
-            {{"PARLER *"}, [] { printLine(1, "ON VOUS REPOND PAR UN SOURIRE EDENTE..."); }},
-        };
-        if (answer(answers2)) return true;
+    .commands = [](const Command& command) {
+        if (command.verb == "PARLER") {
+            printLine(1, "ON VOUS REPOND PAR UN SOURIRE EDENTE...");
+            return true;
+        }
         return tryBoatCommands(makinaBoat) || tryFlavours(makinaRows);
     },
     .flavours = shoreRows,

@@ -104,11 +104,12 @@ const RoomDescription airfield{
     .exits = airfieldExits,
     .greeting1 = "VOUS ETES SUR LE TERRAIN DE MBAZA...",
     .hint = "L'AVENTURE COMMENCE...",
-    .commands = [] {
-        if (commandText == "PRENDRE AVION") flyHome();
-        else if (verbWord == "DECOLLER") printLine(1, "SANS PILOTE ?");
-        else return false;
-        return true;
+    .commands = [](const Command& command) {
+        static constexpr Answer answers[] = {
+            {{"PRENDRE AVION"}, flyHome},
+            {{"DECOLLER *"}, [] { printLine(1, "SANS PILOTE ?"); }},
+        };
+        return answer(answers, command);
     },
     .flavours = airfieldRows,
 };
@@ -136,10 +137,10 @@ const RoomDescription bush{
     .exits = bushExits,
     .greeting1 = "VOUS VOILA DANS LA BROUSSE...",
     .hint = "ATTENTION A VOS MAUVAISES HABITUDES...",
-    .commands = [] {
+    .commands = [](const Command& command) {
         if (tryCommand("FOUILLER PLANTE", "UN SERPENT ET UN SCORPION S'Y BATTENT", "EN DUEL. NE VOUS EN MELEZ PAS..."))
             return true;
-        if (verbWord != "MANGER") return false;
+        if (command.verb != "MANGER") return false;
         printLine(1, "ICI, ON MANGE LES BAIES CUITES A LA");
         printLine(2, "VAPEUR. CRUES, ELLES VOUS TUERAIENT...");
         return true;
@@ -157,11 +158,12 @@ const RoomDescription twengaYe{
     .exits = quarterExits,
     .greeting1 = "VOUS ETES DANS LE QUARTIER DE TWENGA YE...",
     .hint = "LE JARDINIER AURAIT AIME...",
-    .commands = [] {
-        if (verbWord == "SONNER") printLine(1, "IL N'Y A PAS DE SONNETTE...");
-        else if (commandText == "ENTRER MAISON") currentRoom = UncleHouse;
-        else return false;
-        return true;
+    .commands = [](const Command& command) {
+        static constexpr Answer answers[] = {
+            {{"SONNER *"}, [] { printLine(1, "IL N'Y A PAS DE SONNETTE..."); }},
+            {{"ENTRER MAISON"}, [] { currentRoom = UncleHouse; }},
+        };
+        return answer(answers, command);
     },
     .flavours = quarterRows,
 };

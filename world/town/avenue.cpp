@@ -69,7 +69,7 @@ void revealGold() {
     waitKey();
 }
 
-bool auntGifts() {
+bool auntGifts(const Command& command) {
     static constexpr Answer answers[] = {
         {{"DEMANDER JETON"}, [] {
             if (tokenCount == 2) {
@@ -97,10 +97,10 @@ bool auntGifts() {
         }},
         {{"DONNER *"}, [] { printLine(1, "LACTIS INTEGER..."); }},
     };
-    return answer(answers);
+    return answer(answers, command);
 }
 
-bool clockCommands() {
+bool clockCommands(const Command& command) {
     // REMONTER is one of the words of MONTER: winding the clock arrives as
     // MONTER PENDULE.
     static constexpr Answer answers2[] = {
@@ -145,7 +145,7 @@ bool clockCommands() {
             printLine(2, "TARTEMPION, 13 MARS 1932...");
         }},
     };
-    return answer(answers2);
+    return answer(answers2, command);
 }
 
 }  // namespace
@@ -159,8 +159,8 @@ const RoomDescription avenue{
     .exits = avenueExits,
     .greeting1 = "VOUS ETES AVENUE DOUDINGUE...",
     .hint = "C'EST LE PREMIER PAS QUI COUTE...",
-    .commands = [] {
-        if (commandText != "ENTRER MAISON") return false;
+    .commands = [](const Command& command) {
+        if (command.text != "ENTRER MAISON") return false;
         currentRoom = Vestibule;
         return true;
     },
@@ -177,8 +177,8 @@ const RoomDescription auntHouse{
     .exits = auntExits,
     .greeting1 = "VOUS ETES CHEZ TANTE LEOPOLDINE...",
     .hint = "ELLE TIENT DE PERETTE ET DE GRAVELUNE...",
-    .commands = [] {
-        if (auntGifts() || clockCommands()) return true;
+    .commands = [](const Command& command) {
+        if (auntGifts(command) || clockCommands(command)) return true;
         // She is deaf, and shouting does not help either.
         if (verbWord != "CRIER") return false;
         printLine(1, "PLUS FORT ELLE EST BOUCHEE !");

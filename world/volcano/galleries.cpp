@@ -100,11 +100,11 @@ const RoomDescription caveEntrance{
     .exits = caveExits,
     .greeting1 = "VOUS ETES A L'ENTREE DE LA GROTTE...",
     .hint = "N'AYEZ PAS PEUR...",
-    .commands = [] {
-        static constexpr Answer answers[] = {
-            {{"APPELER *"}, [] { printLine(1, "MEME PAS D'ECHO... LA ROCHE EST MOLLE ?"); }},
-        };
-        if (answer(answers)) return true;
+    .commands = [](const Command& command) {
+        if (command.verb == "APPELER") {
+            printLine(1, "MEME PAS D'ECHO... LA ROCHE EST MOLLE ?");
+            return true;
+        }
         return tryFlavours(galleryRows) || enterGalleries(fromEntrance);
     },
     .flavours = caveRows,
@@ -116,7 +116,7 @@ const RoomDescription galleries{
     .place = Galleries,
     .background = "c6000",
     .greeting1 = "VOUS ETES DANS UNE NOUVELLE SALLE...",
-    .commands = [] {
+    .commands = [](const Command&) {
         const Step s = galleryStep();
         if (s == NoStep) return false;
         stepInGalleries(s);
@@ -182,11 +182,12 @@ const RoomDescription beforeMusonda{
     .overlays = [] { showPicture("p6110", 129, 31); },
     .greeting1 = "VOUS ETES DEVANT MUSONDA...",
     .hint = "IL FULMINE DE PAS FUMER...",
-    .commands = [] {
-        if (commandText == "DONNER PIPE") givePipe();
-        else if (commandText == "DONNER TALISMAN") giveTalisman();
-        else return enterGalleries(fromMusonda) || tryFlavours(musondaRows);
-        return true;
+    .commands = [](const Command& command) {
+        static constexpr Answer gifts[] = {
+            {{"DONNER PIPE"}, givePipe},
+            {{"DONNER TALISMAN"}, giveTalisman},
+        };
+        return answer(gifts, command) || enterGalleries(fromMusonda) || tryFlavours(musondaRows);
     },
     .flavours = galleryRows,
 };

@@ -19,7 +19,7 @@ const RoomDescription valley{
     .overlays = [] { if (birdInValley) showPicture("p5610", 234, 60); },
     .greeting1 = "VOUS DEBOUCHEZ DANS UNE VALLEE...",
     .hint = "QUARVELLO L'A FAIT ! ET VOUS ?",
-    .commands = [] {
+    .commands = [](const Command& command) {
         if (tryCommand("MONTER MONTAGNE", "SANS AILES ? VOUS PLAISANTEZ...")) return true;
         static constexpr Answer answers[] = {
             {{"APPELER OISEAU", "PARLER OISEAU"}, [] {
@@ -41,7 +41,7 @@ const RoomDescription valley{
             }},
             {{"ENTRER GALERIE", "SUIVRE GALERIE"}, [] { currentRoom = Hills; }},
         };
-        return answer(answers);
+        return answer(answers, command);
     },
     .flavours = valleyRows,
 };
@@ -64,9 +64,9 @@ const RoomDescription lakeFront{
     .exits = lakeExits,
     .greeting1 = "VOUS ETES DEVANT UN LAC...",
     .hint = "MONTREZ VOTRE BON COEUR...",
-    .commands = [] {
+    .commands = [](const Command& command) {
         if (cagesOpened && tryCommand("VOIR PRISON", "ELLES SONT OUVERTES ET VIDES A PRESENT...")) return true;
-        if (commandText != "OUVRIR PRISON" && commandText != "LIBERER ANIMAUX") return false;
+        if (command.text != "OUVRIR PRISON" && command.text != "LIBERER ANIMAUX") return false;
         if (cagesOpened) {
             printLine(1, "LES CAGES ONT DEJA ETE OUVERTES...");
         } else {
@@ -84,13 +84,13 @@ const RoomDescription lakeFront{
 namespace {
 
 // The pirogue behind the lake: seen, taken, mended, and paddled across once.
-void pirogueCommand() {
-    if (commandText == "VOIR BATEAU") {
+constexpr Answer pirogueAnswers[] = {
+    {{"VOIR BATEAU"}, [] {
         if (!pirogueBehindLake) printLine(1, "WA 'BLIEF ?");
         else printLine(1, pirogueRepaired ? "SON ETAT EST PARFAIT..." : "A UTILISER A VOS RISQUES ET PERILS...");
-    } else if (commandText == "PRENDRE BATEAU") {
-        printLine(1, pirogueBehindLake ? "LE PROPRIETAIRE SERA D'ACCORD..." : "QUE DITES-VOUS ?");
-    } else if (commandText == "ALLER LAC") {
+    }},
+    {{"PRENDRE BATEAU"}, [] { printLine(1, pirogueBehindLake ? "LE PROPRIETAIRE SERA D'ACCORD..." : "QUE DITES-VOUS ?"); }},
+    {{"ALLER LAC"}, [] {
         if (!pirogueBehindLake) {
             printLine(1, "LA PIROGUE A DISPARU...");
         } else if (!pirogueRepaired) {
@@ -102,7 +102,8 @@ void pirogueCommand() {
             showPicture("p4920", 99, 81);
             currentRoom = LakeFront;
         }
-    } else if (commandText == "REPARER BATEAU") {
+    }},
+    {{"REPARER BATEAU"}, [] {
         if (!pirogueBehindLake) {
             printLine(1, "LA PIROGUE A DISPARU...");
         } else if (pirogueRepaired) {
@@ -111,10 +112,8 @@ void pirogueCommand() {
             printLine(1, "VOLTANE AVAIT UN BON TRUC POUR CELA...");
             pirogueRepaired = true;
         }
-    } else {
-        replyUnknown();
-    }
-}
+    }},
+};
 
 }  // namespace
 
@@ -131,8 +130,10 @@ const RoomDescription behindLake{
     .hint = "DEMANDEZ A MOUSQUETIN...",
     // The pirogue answers every other command, and replies itself to the
     // ones it does not know.
-    .commands = [] {
-        if (!tryCommand("FOUILLER ENVIRONS", "DES ROSEAUX, DE LA VASE... ET UNE", "VIEILLE PIROGUE")) pirogueCommand();
+    .commands = [](const Command& command) {
+        if (!tryCommand("FOUILLER ENVIRONS", "DES ROSEAUX, DE LA VASE... ET UNE", "VIEILLE PIROGUE") &&
+            !answer(pirogueAnswers, command))
+            replyUnknown();
         return true;
     },
 };

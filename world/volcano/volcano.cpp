@@ -18,9 +18,9 @@ const RoomDescription volcanoFoot{
     .exits = footExits,
     .greeting1 = "VOUS ETES AU PIED DU VOLCAN...",
     .hint = "ON VOIT LOIN D'ICI...",
-    .commands = [] {
-        if (commandText == "MONTER VOLCAN") currentRoom = CraterRim;
-        else if (commandText == "ENTRER GROTTE") currentRoom = CaveEntrance;
+    .commands = [](const Command& command) {
+        if (command.text == "MONTER VOLCAN") currentRoom = CraterRim;
+        else if (command.text == "ENTRER GROTTE") currentRoom = CaveEntrance;
         else return false;
         return true;
     },
@@ -46,7 +46,7 @@ const RoomDescription craterRim{
     .background = "c5800",
     .greeting1 = "VOUS ETES AU BORD DU CRATERE...",
     .hint = "SORTEZ VOS MERGUEZ...",
-    .commands = [] {
+    .commands = [](const Command& command) {
         static constexpr Answer answers[] = {
             {{"DESCENDRE VOLCAN"}, [] { currentRoom = VolcanoFoot; }},
             {{"DESCENDRE CRATERE"}, [] {
@@ -68,7 +68,7 @@ const RoomDescription craterRim{
                 }
             }},
         };
-        return answer(answers);
+        return answer(answers, command);
     },
     .flavours = rimRows,
 };
