@@ -547,7 +547,7 @@ TEST(ReliabilityFiles, NoPathStreamOrSignalDestroysAFileOrHangs) {
          "{T} encode x.png /proc/self/cwd/x.png", 1, "is the same file as x.png", holds("x.png", deepPng())},
 
         // The save folder: a lock, exclusive temporary files, set-asides kept.
-        {"a link planted at the temporary name of the slot",
+        {"a link planted at a temporary name of the slot is removed, never written through",
          files({{"victim.txt", "mine"}}),
          "mkdir saves && ln -s ../victim.txt saves/slot0.sav.new$$ && exec {B} --headless --data {P} --keys quit.keys "
          "--saves saves",
