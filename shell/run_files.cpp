@@ -178,7 +178,7 @@ void checkOutputs(Options& options, const std::vector<std::string>& shots) {
     }
     for (const std::string& shot : shots) {
         std::string error = platform::checkReplaceable(shot);
-        if (!error.empty()) usageFailure("cannot write '" + shot + "' ({SHOT}): " + error);
+        if (!error.empty()) usageFailure("cannot write '" + shot + "' for {SHOT}: " + error);
     }
 }
 

@@ -522,7 +522,7 @@ TEST(ReliabilityFiles, NoPathStreamOrSignalDestroysAFileOrHangs) {
          "{B} --headless --data {P} --keys shot.keys --state s.json", 64,
          "the state file 's.json' is also the screenshot of {SHOT} './s.json'", absent("s.json")},
         {"a {SHOT} into a folder that does not exist", files({{"shot.keys", Titles + "{SHOT none/x.png}\\\n"}}),
-         "{B} --headless --data {P} --keys shot.keys --transcript t.txt", 64, "cannot write 'none/x.png' ({SHOT})",
+         "{B} --headless --data {P} --keys shot.keys --transcript t.txt", 64, "cannot write 'none/x.png' for {SHOT}",
          all({ends("t.txt", "END|error 64|"), absent("none")})},
         {"new outputs under /dev/shm", nothing,
          Headless + " --state /dev/shm/borivel-$$.json --screenshot /dev/shm/borivel-$$.png; s=$?; "

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_menu.h"
+#include "core/language.h"
 #include "parser/dos_prompt.h"
 #include "parser/editor.h"
 #include "parser/words.h"
@@ -42,7 +43,9 @@ bool showOverRoom(const char* picture) {
 
 }  // namespace
 
-void noteSmallKey() { transcript::object("Une petite clef, sortie du talisman."); }
+void noteSmallKey() {
+    transcript::object(inEnglish() ? "A little key, out of the talisman." : "Une petite clef, sortie du talisman.");
+}
 
 // The annex and the dark cellar answer the candle themselves, after it.
 bool candleOn() {
