@@ -13,6 +13,10 @@
 #include "platform/random.h"
 
 constexpr int SaveFormatVersion = 2;
+// No save is larger: the largest state a save may hold, the screen and the
+// header lines (a save is some nineteen kilobytes). A file read as a save is
+// refused past it.
+constexpr std::size_t MaxSaveFileSize = 128u << 10;
 
 struct Snapshot {
     std::string state;                // the state file's JSON, every variable

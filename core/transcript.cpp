@@ -1,10 +1,14 @@
 #include "core/transcript.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "core/game_exit.h"
+#include "platform/files.h"
 #include "platform/keyfile.h"
 #include "platform/machine.h"
 
@@ -43,7 +47,10 @@ TranscriptFile& theFile() {
 
 bool open(const std::string& path) {
     TranscriptFile& t = theFile();
-    t.file = std::fopen(path.c_str(), "w");
+    // A pipe is waited for until its reader comes, where a signal can end the wait.
+    int fd = platform::openInPlace(path, O_CREAT | O_TRUNC);
+    t.file = fd < 0 ? nullptr : fdopen(fd, "w");
+    if (!t.file && fd >= 0) ::close(fd);
     t.path = path;
     platform::removeListener(&t);
     if (t.file) platform::addListener(&t);

@@ -1,8 +1,10 @@
 // The game's command line and its files: any options, naming any of a set of
 // files (the key file, the start state, a folder, a device, a link, a
-// picture, each output twice...). Whatever the options, the run ends with a
-// known status and a line on standard error for a failure, and no input is
-// ever changed by an output.
+// picture, each output twice, other names of them through /proc/self/cwd,
+// a new file under /dev/shm...), and {SHOT FILE} in the key file naming
+// them too. Whatever the options, the run ends with a known status and a
+// line on standard error for a failure, no input is ever changed by an
+// output, and a command line refused before the game starts writes nothing.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 
 #include "fuzz_support.h"
 #include "run_capture.h"
+#include "shell/options.h"
 
 int borivelMain(int argc, char** argv);
 
@@ -36,7 +39,11 @@ const std::string& folder() {
         fs::create_symlink(d + "/keys.txt", d + "/link-keys", ec);
         fs::create_symlink(d + "/out-a", d + "/link-out-a", ec);
         static const std::string removeAtExit = d;
-        std::atexit([] { std::error_code ignored; fs::remove_all(removeAtExit, ignored); });
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(removeAtExit, ignored);
+            fs::remove_all("/dev/shm/borivel-fuzz-options-" + std::to_string(getpid()), ignored);
+        });
         // No key comes from the terminal, and a file named by a relative
         // path is made here, not where the fuzzer was started.
         int null = open("/dev/null", O_RDONLY);
@@ -46,6 +53,12 @@ const std::string& folder() {
         return d;
     }();
     return dir;
+}
+
+// A new output under /dev/shm: made there as anywhere.
+const std::string& shmFile() {
+    static const std::string path = "/dev/shm/borivel-fuzz-options-" + std::to_string(getpid());
+    return path;
 }
 
 // The file a %-token names.
@@ -66,6 +79,12 @@ std::string token(char c) {
     case 'b': return d + "/./keys.txt";
     case 'c': return d + "/link-out-a";
     case 'd': return "/dev/zero";
+    // Other names of the same files, which only their device and inode tell.
+    case 'e': return "/proc/self/cwd/keys.txt";
+    case 'f': return "/proc/self/cwd/pictures/c0100.cds";
+    case 'g': return "/proc/" + std::to_string(getpid()) + "/cwd/start.json";
+    case 'h': return "/proc/self/cwd/link-out-a";
+    case 'i': return shmFile();
     default: return "";
     }
 }
@@ -77,6 +96,23 @@ std::vector<std::string> split(const std::string& text, const std::string& by) {
         parts.push_back(text.substr(at, next - at));
     parts.push_back(text.substr(at));
     return parts;
+}
+
+// The key file's {SHOT FILE}: a %-token names one of the files above; any
+// other name with a folder in it becomes a file of the fuzzer's folder, so
+// that nothing outside it is ever written.
+std::string withSafeShots(std::string keys) {
+    for (std::size_t at = 0; (at = keys.find("{SHOT ", at)) != std::string::npos;) {
+        std::size_t from = at + 6, close = keys.find('}', from);
+        if (close == std::string::npos) break;
+        std::string path = keys.substr(from, close - from);
+        std::string safe = path.size() == 2 && path[0] == '%' && !token(path[1]).empty() ? token(path[1])
+                           : path.find('/') != std::string::npos || path.find('\n') != std::string::npos ? "shot.png"
+                                                                                                         : path;
+        keys.replace(from, close - from, safe);
+        at = from + safe.size();
+    }
+    return keys;
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {
@@ -91,43 +127,46 @@ void writeFile(const std::string& path, const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& d = folder();
     std::vector<std::string> parts = split(std::string(reinterpret_cast<const char*>(data), size), "\n==\n");
-    std::string keys = parts.size() > 1 ? parts[1] : "", start = parts.size() > 2 ? parts[2] : "{}";
+    std::string keys = withSafeShots(parts.size() > 1 ? parts[1] : ""), start = parts.size() > 2 ? parts[2] : "{}";
     writeFile(d + "/keys.txt", keys);
     writeFile(d + "/start.json", start);
     std::error_code ec;
-    fs::remove(d + "/out-a", ec);
-    fs::remove(d + "/out-b", ec);
+    // An output may have become a folder (--saves names any file).
+    for (const char* out : {"/out-a", "/out-b", "/shot.png"}) fs::remove_all(d + out, ec);
+    fs::remove_all(shmFile(), ec);
     const std::string picture = fuzz::slurp(d + "/pictures/c0100.cds");
 
     std::vector<std::string> args{"--headless", "--seed", "1"};
-    bool data_ = false, keysGiven = false;
     int count = 0;
-    for (const std::string& line : split(parts[0], "\n")) {
+    for (std::string line : split(parts[0], "\n")) {
         if (++count > 16) break;
+        // A word of a command line ends at its first NUL, as the system passes it.
+        line = line.substr(0, line.find('\0'));
         // These print and leave the process; a path of the fuzzer's own
         // could write anywhere on the machine: only the files above are named.
         if (line == "--help" || line == "--version" || line.find('/') != std::string::npos) continue;
-        std::string arg = line.size() == 2 && line[0] == '%' && !token(line[1]).empty() ? token(line[1]) : line;
-        data_ = data_ || arg == "--data";
-        keysGiven = keysGiven || arg == "--keys";
-        args.push_back(arg);
+        args.push_back(line.size() == 2 && line[0] == '%' && !token(line[1]).empty() ? token(line[1]) : line);
     }
-    if (!data_) args.insert(args.end(), {"--data", d + "/pictures"});
-    // A file is an input only when the run reads it (the last of an option
-    // given twice counts).
-    std::string dataFolder, keysPath, startPath;
-    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] == "--data") dataFolder = args[i + 1];
-        if (args[i] == "--keys") keysPath = args[i + 1];
-        if (args[i] == "--start-state") startPath = args[i + 1];
-    }
+    // Which words are option values, and so which files the run reads, is
+    // what the game's own reading of its command line says.
+    auto parse = [](std::vector<std::string> words) {
+        words.insert(words.begin(), "borivel");
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        return parseOptions(static_cast<int>(words.size()), argv.data());
+    };
+    Options given = parse(args);
+    if (given.data.empty()) args.insert(args.end(), {"--data", d + "/pictures"});
+    if (!given.keysGiven) args.insert(args.end(), {"--keys", d + "/keys.txt"});
+    Options read = parse(args);
     auto reads = [](const std::string& given, const std::string& file) {
         std::error_code same;
-        return !given.empty() && fs::equivalent(given, file, same);
+        return !given.empty() && given != "-" && fs::equivalent(given, file, same);
     };
-    bool picturesRead = reads(dataFolder, d + "/pictures");
-    bool keysRead = reads(keysPath, d + "/keys.txt"), startRead = reads(startPath, d + "/start.json");
-    if (!keysGiven) args.insert(args.end(), {"--keys", d + "/keys.txt"});
+    bool picturesRead = reads(read.data, d + "/pictures");
+    bool keysRead = reads(read.keys, d + "/keys.txt"), startRead = reads(read.startState, d + "/start.json");
+    const bool refused = !read.usage.empty();
 
     fuzz::Ran ran = fuzz::runEntry(borivelMain, "borivel", args, d);
     static const std::set<int> known = {0, 1, 2, 3, 5, 64, 98, 99, 100};
@@ -142,5 +181,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         writeFile(d + "/pictures/c0100.cds", picture);
     }
     FUZZ_CHECK(fs::is_directory(d + "/dir"), "the folder was replaced");
+    if (refused) {
+        for (const char* out : {"/out-a", "/out-b", "/shot.png"})
+            FUZZ_CHECK(!fs::exists(d + out), std::string("a refused command line wrote ") + out + ": " + ran.err);
+        FUZZ_CHECK(!fs::exists(shmFile()), "a refused command line wrote " + shmFile() + ": " + ran.err);
+        FUZZ_CHECK(ran.status == 64, "a refused command line ended with " + std::to_string(ran.status));
+    }
+    fs::remove_all(shmFile(), ec);
     return 0;
 }

@@ -18,6 +18,8 @@
 namespace platform {
 
 namespace {
+std::string reasonOf(int error) { return std::strerror(error); }
+
 std::string& folderSetting() {
     static std::string folder;
     return folder;
@@ -73,30 +75,20 @@ FileRead readFileNoCase(const std::string& name) {
         result.status = 2;
         return result;
     }
-    if (stat(result.path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        result.status = 5;
+    // Far more than any picture may hold: stop reading, the caller refuses it.
+    std::string bytes;
+    std::string error = readBounded(result.path, 1u << 20, bytes, Kind::RegularOnly);
+    if (!error.empty()) {
+        result.status = overLimit(error) ? 100 : error == reasonOf(ENOENT) ? 2 : 5;
+        // The error numbers' own words say it for a file not found or denied.
+        if (error != reasonOf(ENOENT) && error != reasonOf(EACCES)) result.reason = error;
         return result;
     }
-    std::FILE* f = std::fopen(result.path.c_str(), "rb");
-    if (!f) {
-        result.status = errno == EACCES ? 5 : (errno == ENOENT ? 2 : 5);
-        return result;
-    }
-    unsigned char chunk[4096];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        result.bytes.insert(result.bytes.end(), chunk, chunk + n);
-        // Far more than any picture may hold: stop reading, the caller refuses it.
-        if (result.bytes.size() > (1u << 20)) break;
-    }
-    if (std::ferror(f)) result.status = 100;
-    std::fclose(f);
+    result.bytes.assign(bytes.begin(), bytes.end());
     return result;
 }
 
 namespace {
-
-std::string reasonOf(int error) { return std::strerror(error); }
 
 // Writes all of bytes to fd; false with errno set on a failure.
 bool writeAll(int fd, const std::string& bytes) {
@@ -113,11 +105,9 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-// A device, a pipe, a terminal, or a name of the system's for one of them.
+// A device, a pipe or a terminal, whatever name it goes by; a file that
+// does not exist yet is made, under /dev/shm as anywhere.
 bool writtenInPlace(const std::string& path) {
-    if (startsWith(path, "/dev/") || startsWith(path, "/proc/")) return true;
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
@@ -160,29 +150,59 @@ int createBeside(const std::string& path, std::string& tempPath, int newFileMode
 
 }  // namespace
 
-std::string readBounded(const std::string& path, std::size_t limit, std::string& bytes) {
+int openForReading(const std::string& path, Kind kind, std::string& reason) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        reason = reasonOf(errno);
+        return -1;
+    }
+    auto refuse = [&](const char* why, int error) {
+        reason = why;
+        errno = error;
+        return -1;
+    };
+    if (S_ISDIR(info.st_mode)) return refuse("it is a folder", EISDIR);
+    // A pipe, a device or a socket is not even opened where only a file will do.
+    if (kind == Kind::RegularOnly && !S_ISREG(info.st_mode)) return refuse("it is not a regular file", EINVAL);
+    // Without waiting: a pipe that nobody writes to yet opens at once, and
+    // the reads below wait for it where a signal can end the wait.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = reasonOf(errno);
+        return -1;
+    }
+    // The file may have been swapped between the look and the open.
+    if (kind == Kind::RegularOnly && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        return refuse("it is not a regular file", EINVAL);
+    }
+    return fd;
+}
+
+bool overLimit(const std::string& reason) { return reason.rfind("more than ", 0) == 0; }
+
+std::string readBounded(const std::string& path, std::size_t limit, std::string& bytes, Kind kind) {
     bytes.clear();
     int fd = 0;
-    if (path != "-") {
-        struct stat info {};
-        if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return "it is a folder";
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return reasonOf(errno);
-    }
-    char chunk[65536];
     std::string reason;
+    if (path != "-" && (fd = openForReading(path, kind, reason)) < 0) return reason;
+    // A pipe or a terminal may keep the read waiting: a stop asked for by a
+    // signal that comes just before the read is seen within half a second.
+    // A file never waits, and is read whole whatever comes.
+    struct stat info {};
+    const bool mayWait = fstat(fd, &info) != 0 || !S_ISREG(info.st_mode);
+    char chunk[65536];
     for (;;) {
-        // A pipe may keep the read waiting: a stop asked for by a signal
-        // that comes just before the read is seen within half a second.
-        if (stopRequested()) {
+        if (mayWait && stopRequested()) {
             reason = "stopped by a signal";
             break;
         }
         pollfd ready{fd, POLLIN, 0};
-        int polled = ::poll(&ready, 1, 500);
+        int polled = mayWait ? ::poll(&ready, 1, 500) : 1;
         if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
         ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR && !stopRequested()) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (n < 0 && errno == EINTR && (!mayWait || !stopRequested())) continue;
         if (n < 0) {
             reason = errno == EINTR ? "stopped by a signal" : reasonOf(errno);
             break;
@@ -211,9 +231,26 @@ int writeAndClose(int fd, const std::string& bytes, bool toDisk = false) {
 }
 }  // namespace
 
+int openInPlace(const std::string& path, int flags) {
+    for (;;) {
+        // Without waiting, so that a pipe's reader is waited for here.
+        int fd = ::open(path.c_str(), flags | O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            return fd;
+        }
+        if (errno != ENXIO) return -1;
+        if (stopRequested()) {
+            errno = EINTR;
+            return -1;
+        }
+        ::poll(nullptr, 0, 100);
+    }
+}
+
 std::string writeReplacing(const std::string& path, const std::string& bytes, int newFileMode) {
     if (writtenInPlace(path)) {
-        int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        int fd = openInPlace(path, O_TRUNC);
         if (fd < 0) return reasonOf(errno);
         int error = writeAndClose(fd, bytes);
         return error == 0 ? "" : reasonOf(error);
@@ -266,7 +303,6 @@ std::string checkReplaceable(const std::string& path) {
 }
 
 std::string fileIdentity(const std::string& path) {
-    if (writtenInPlace(path)) return "";
     struct stat info {};
     if (stat(path.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode)) return "";
@@ -275,6 +311,29 @@ std::string fileIdentity(const std::string& path) {
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
     return ec ? path : absolute.lexically_normal().string();
+}
+
+DescriptorInput::int_type DescriptorInput::underflow() {
+    while (!stopRequested()) {
+        pollfd ready{fd_, POLLIN, 0};
+        int polled = ::poll(&ready, 1, 500);
+        if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
+        ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (n <= 0) return traits_type::eof();
+        setg(buffer_, buffer_, buffer_ + n);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+    return traits_type::eof();
+}
+
+void holdClosedStandardStreams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number is this one: the ones below are open.
+        int held = ::open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) ::close(held);
+    }
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "platform/machine.h"
 #include "platform/stop.h"
@@ -178,12 +179,14 @@ bool KeyCursor::typeNext(KeyEvent& out, std::string& error) {
 
 std::unique_ptr<KeyFileSource> KeyFileSource::fromText(std::string text, std::string& error) {
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-    KeyEvent ignored;
+    KeyEvent event;
     KeyCursor check(text);
-    while (check.step(ignored, error)) {
-    }
+    std::set<std::string> shots;
+    while (check.step(event, error))
+        if (!event.shotPath.empty()) shots.insert(event.shotPath);
     if (!error.empty()) return nullptr;
     auto source = std::make_unique<KeyFileSource>();
+    source->shots_.assign(shots.begin(), shots.end());
     source->text_ = std::move(text);
     source->cursor_ = KeyCursor(source->text_);
     return source;

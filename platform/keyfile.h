@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -50,9 +51,12 @@ public:
     static std::unique_ptr<KeyFileSource> fromText(std::string text, std::string& error);
     std::optional<KeyEvent> next() override;
     std::deque<KeyEvent> events;
+    // Every FILE of the text's {SHOT FILE}, once each: outputs of the run.
+    const std::vector<std::string>& shotPaths() const { return shots_; }
 
 private:
     std::string text_;
+    std::vector<std::string> shots_;
     KeyCursor cursor_;
 };
 

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/files.h"
 
@@ -50,7 +51,7 @@ std::string readPng(const std::string& path, IndexedImage& image, std::size_t ma
     // Read within a limit first: a device or a huge file is refused before
     // the decoder sees it.
     std::string bytes;
-    std::string error = readBounded(path, maxPixels * 8 + 65536, bytes);
+    std::string error = readBounded(path, maxPixels * 8 + 65536, bytes, Kind::RegularOnly);
     if (!error.empty()) return "cannot read " + path + ": " + error;
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
@@ -62,19 +63,34 @@ std::string readPng(const std::string& path, IndexedImage& image, std::size_t ma
         png_image_free(&img);
         return path + ": a picture of " + size + " is too large";
     }
-    img.format = PNG_FORMAT_RGBA;
+    // A file of 16 bits a channel is read at 16 bits, where each of the four
+    // colours is exact (0x55 is 0x5555); 8 bits would pass it through a
+    // gamma curve.
+    const bool deep = (img.format & PNG_FORMAT_FLAG_LINEAR) != 0;
+    img.format = deep ? PNG_FORMAT_LINEAR_RGB_ALPHA : PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(img));
     if (!png_image_finish_read(&img, nullptr, rgba.data(), 0, nullptr))
         return std::string("cannot read ") + path + ": " + img.message;
     image.width = static_cast<int>(img.width);
     image.height = static_cast<int>(img.height);
     image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+    const unsigned scale = deep ? 257 : 1, opaque = deep ? 65535 : 255;
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const std::uint8_t* p = &rgba[i * 4];
+        unsigned p[4];
+        for (int k = 0; k < 4; ++k) {
+            if (deep) {
+                std::uint16_t v;
+                std::memcpy(&v, &rgba[(i * 4 + k) * 2], 2);
+                p[k] = v;
+            } else {
+                p[k] = rgba[i * 4 + k];
+            }
+        }
         int found = -1;
         for (int c = 0; c < 4; ++c)
-            if (p[0] == PaletteRgb[c][0] && p[1] == PaletteRgb[c][1] && p[2] == PaletteRgb[c][2]) found = c;
-        if (p[3] != 255 || found < 0) {
+            if (p[0] == PaletteRgb[c][0] * scale && p[1] == PaletteRgb[c][1] * scale && p[2] == PaletteRgb[c][2] * scale)
+                found = c;
+        if (p[3] != opaque || found < 0) {
             char where[64];
             std::snprintf(where, sizeof where, "pixel (%zu, %zu)", i % image.width, i / image.width);
             return path + ": " + where + " is not opaque or not one of the four colours";

@@ -20,8 +20,9 @@ struct IndexedImage {
 std::string encodePng(const IndexedImage& image, std::string& bytes);
 // Writes as platform::writeReplacing does: never a cut file.
 std::string writePng(const std::string& path, const IndexedImage& image);
-// Reads a PNG whose every pixel is opaque and one of the four colours, and
-// that holds at most maxPixels (checked before the pixels are decoded).
+// Reads a PNG (a regular file, of 8 or 16 bits a channel) whose every pixel
+// is opaque and one of the four colours, and that holds at most maxPixels
+// (checked before the pixels are decoded).
 std::string readPng(const std::string& path, IndexedImage& image, std::size_t maxPixels = 1u << 20);
 
 }  // namespace platform

@@ -41,7 +41,8 @@ void putPicture(std::string_view prefix, std::string_view frenchName, int x, int
     platform::FileRead file = platform::readFileNoCase(fileName);
     if (file.status != 0) {
         static const char* const reasons[] = {"", "", "file not found", "path not found", "", "access denied"};
-        std::string reason = file.status < 6 && reasons[file.status][0] ? reasons[file.status] : "cannot be read whole";
+        std::string reason = !file.reason.empty() ? file.reason
+                             : file.status < 6 && reasons[file.status][0] ? reasons[file.status] : "cannot be read whole";
         throw GameExit{file.status, "error " + std::to_string(file.status),
                        "Runtime error " + std::to_string(file.status) + ": " + file.path + ": " + reason};
     }

@@ -63,7 +63,6 @@ std::string chooseSaveFolder(const Options& options, const platform::FrontEnd& f
 // --load N (a slot) or --load FILE; a save that cannot be had ends the run.
 Snapshot loadFromCommandLine(const std::string& what) {
     const bool slot = what.size() == 1 && what[0] >= '0' && what[0] <= '9';
-    if (slot && saves::folder().empty()) usageFailure("--load " + what + " needs a save folder (--saves DIR)");
     Snapshot snapshot;
     auto why = slot ? saves::readSlot(what[0] - '0', snapshot) : saves::readFile(what, snapshot);
     if (why) {
@@ -78,11 +77,10 @@ Snapshot loadFromCommandLine(const std::string& what) {
 // failure leaves by GameExit.
 void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& transcriptTried) {
     resetGameState();
-    refuseSharedFiles(options);
-    if (!options.usage.empty()) usageFailure(options.usage);
+    if (!options.usage.empty()) refuseCommandLine(options, options.usage);
+    if (!options.load.empty() && !options.startState.empty())
+        refuseCommandLine(options, "--load and --start-state exclude each other");
     keyWaitMarker = !options.noMarker;
-    transcriptTried = true;
-    checkOutputs(options);
 
     const platform::FrontEnd* chosen = platform::findFrontEnd(options.frontEnd);
     if (!chosen) {
@@ -90,6 +88,10 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
         throw GameExit{1, "error 1", "borivel: the graphics could not be started: no window support"};
     }
     const platform::FrontEnd& frontEnd = *chosen;
+    const std::string saveFolder = chooseSaveFolder(options, frontEnd);
+    if (options.load.size() == 1 && options.load[0] >= '0' && options.load[0] <= '9' && saveFolder.empty())
+        refuseCommandLine(options, "--load " + options.load + " needs a save folder (--saves DIR)");
+    refuseSharedFiles(options, saveFolder, {});
 
     std::unique_ptr<platform::KeyFileSource> keys;
     if (options.keysGiven || frontEnd.keysFromStandardInput) {
@@ -98,10 +100,14 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
         keys = platform::KeyFileSource::fromText(readInput("the key file", path, KeyFileLimit), error);
         if (!keys) usageFailure("key file '" + path + "': " + error);
     }
+    // The key file's {SHOT FILE} are outputs like the others.
+    const std::vector<std::string> shots = keys ? keys->shotPaths() : std::vector<std::string>{};
+    if (!shots.empty()) refuseSharedFiles(options, saveFolder, shots);
+    transcriptTried = true;
+    checkOutputs(options, shots);
 
     std::string startStateText;
-    if (!options.load.empty() && !options.startState.empty()) usageFailure("--load and --start-state exclude each other");
-    saves::setFolder(chooseSaveFolder(options, frontEnd));
+    saves::setFolder(saveFolder);
     if (!options.startState.empty())
         startStateText = readInput("the start state", options.startState, StartStateLimit);
     if (options.data.empty()) {
@@ -134,6 +140,16 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
         throw GameExit{1, "error 1", "borivel: the graphics could not be started: " + error};
     }
     platform::setMachine(machine.get());
+    // Once the game can run: a run without graphics touches no save folder.
+    switch (saves::claimFolder()) {
+    case saves::Claim::Held: break;
+    case saves::Claim::NotAFolder: usageFailure("the save folder '" + saveFolder + "' is not a folder");
+    case saves::Claim::InUse:
+        if (options.load.size() == 1) usageFailure("the save folder '" + saveFolder + "' is in use by another game");
+        std::cerr << "borivel: another game is using the save folder '" << saveFolder << "': this one saves nothing\n";
+        saves::setFolder("");
+        break;
+    }
     machine->onShot = [](const std::string& path) {
         std::string error = platform::writePng(path, screenImage());
         if (!error.empty()) throw GameExit{64, "error 64", "borivel: " + error};
@@ -163,6 +179,7 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::holdClosedStandardStreams();
     Options options = parseOptions(argc, argv);
     platform::catchStopSignals();
     takePassphrase();
@@ -171,6 +188,13 @@ int main(int argc, char** argv) {
     int status = 0;
     bool transcriptTried = false;
     std::string reason;
+    // A display lost ends the game as a closed window does.
+    platform::setLastWords([&] {
+        int lastStatus = 0;
+        saves::gameEnded(gameWon);
+        writeExitFiles(options, transcriptTried, "closed", machine ? machine->totalDelayMs() : 0, lastStatus);
+        return lastStatus;
+    });
     try {
         run(options, machine, transcriptTried);
         reason = gameWon ? "won" : "over";
@@ -178,6 +202,10 @@ int main(int argc, char** argv) {
         status = e.status;
         reason = e.reason;
         if (!e.message.empty()) std::cerr << e.message << "\n";
+    } catch (const platform::OutputLost& e) {
+        status = 64;
+        reason = "error 64";
+        std::cerr << e.message << "\n";
     } catch (const platform::WindowClosed&) {
         // A window closed, or a stop asked for by a signal.
         status = 0;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -20,12 +21,6 @@
 #include "core/transcript.h"
 
 namespace {
-
-// The files a run reads and writes, by what they are for.
-struct NamedFile {
-    const char* what;
-    const std::string* path;
-};
 
 std::string executableFolder() {
     char buf[4096];
@@ -60,56 +55,115 @@ platform::IndexedImage screenImage() {
     throw GameExit{64, "error 64", "borivel: " + message + " (try --help)"};
 }
 
-// An output that is the same file as an input, or as another output, would
-// destroy it (a transcript opened on the key file empties it before it is
-// read): refused before anything is opened, and then nothing is written.
-void refuseSharedFiles(Options& options) {
-    std::vector<std::pair<std::string, std::string>> inputs;  // identity, description
-    auto input = [&](const char* what, const std::string& path) {
-        std::string id = path.empty() || path == "-" ? "" : platform::fileIdentity(path);
-        if (!id.empty()) inputs.emplace_back(id, std::string(what) + " '" + path + "'");
-    };
-    if (options.keysGiven) input("the key file", options.keys);
-    input("the start state", options.startState);
-    bool slot = options.load.size() == 1 && options.load[0] >= '0' && options.load[0] <= '9';
-    if (!slot) input("the save", options.load);
-    auto folder = [&](const char* what, const std::string& path) {
-        std::error_code ec;
-        if (!path.empty())
-            for (const auto& entry : std::filesystem::directory_iterator(path, ec)) input(what, entry.path().string());
-    };
-    std::string searched;
-    folder("a picture of the picture folder", options.data.empty() ? findDataFolder(searched) : options.data);
-    if (options.savesGiven) folder("a saved game", options.saves);
-
-    const NamedFile outputs[] = {{"the transcript", &options.transcript},
-                                 {"the screenshot", &options.screenshot},
-                                 {"the state file", &options.state}};
-    std::string clash;
-    for (std::size_t i = 0; i < std::size(outputs) && clash.empty(); ++i) {
-        const std::string& path = *outputs[i].path;
-        if (path.empty()) continue;
-        std::string id = platform::fileIdentity(path);
-        if (id.empty()) continue;
-        std::string what = std::string(outputs[i].what) + " '" + path + "'";
-        for (const auto& [inputId, description] : inputs)
-            if (id == inputId && clash.empty()) clash = what + " is " + description;
-        for (std::size_t j = i + 1; j < std::size(outputs) && clash.empty(); ++j)
-            if (!outputs[j].path->empty() && platform::fileIdentity(*outputs[j].path) == id)
-                clash = what + " is also " + outputs[j].what;
-    }
-    if (clash.empty()) return;
+[[noreturn]] void refuseCommandLine(Options& options, const std::string& message) {
     options.transcript.clear();
     options.screenshot.clear();
     options.state.clear();
-    usageFailure(clash + ": each output needs a file of its own");
+    usageFailure(message);
+}
+
+namespace {
+
+// A file of the run and the words that name it in a refusal.
+struct Known {
+    std::string id;
+    std::string what;
+    // An input that must not be among the slots, which the game writes: a
+    // save to load may be one (loading it is the point).
+    bool notASlot = false;
+};
+
+void add(std::vector<Known>& list, const std::string& what, const std::string& path, bool notASlot = false) {
+    if (path.empty() || path == "-") return;
+    std::string id = platform::fileIdentity(path);
+    if (!id.empty()) list.push_back({id, what + " '" + path + "'", notASlot});
+}
+
+// What the run reads that it does not write: the key file, the start state,
+// the save to load, the pictures.
+std::vector<Known> inputsOf(const Options& options) {
+    std::vector<Known> inputs;
+    if (options.keysGiven) add(inputs, "the key file", options.keys, true);
+    add(inputs, "the start state", options.startState, true);
+    bool slot = options.load.size() == 1 && options.load[0] >= '0' && options.load[0] <= '9';
+    if (!slot) add(inputs, "the save", options.load);
+    std::string searched, pictures = options.data.empty() ? findDataFolder(searched) : options.data;
+    std::error_code ec;
+    if (!pictures.empty())
+        for (const auto& entry : std::filesystem::directory_iterator(pictures, ec))
+            add(inputs, "a picture of the picture folder", entry.path().string());
+    return inputs;
+}
+
+// The save folder's own files, which the game both reads and writes: the
+// slots, there or not yet, the lock, and what is there of the slots' set-aside
+// and temporary files. Other files may share the folder.
+std::vector<Known> saveFilesOf(const std::string& saveFolder) {
+    std::vector<Known> files;
+    if (saveFolder.empty()) return files;
+    for (int n = 0; n <= 9; ++n) add(files, "a slot of the save folder", saveFolder + "/slot" + std::to_string(n) + ".sav");
+    add(files, "the save folder's lock", saveFolder + "/lock");
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(saveFolder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("slot", 0) == 0 && name.find(".sav.") != std::string::npos)
+            add(files, "a file of the save folder", entry.path().string());
+    }
+    return files;
+}
+
+std::vector<Known> outputsOf(const Options& options, const std::vector<std::string>& shots) {
+    std::vector<Known> outputs;
+    add(outputs, "the transcript", options.transcript);
+    add(outputs, "the screenshot", options.screenshot);
+    add(outputs, "the state file", options.state);
+    // A {SHOT} may write one file again and again, under any of its names.
+    std::vector<Known> shotFiles;
+    for (const std::string& shot : shots) add(shotFiles, "the screenshot of {SHOT}", shot);
+    for (auto shot = shotFiles.begin(); shot != shotFiles.end(); ++shot)
+        if (std::none_of(shotFiles.begin(), shot, [&](const Known& k) { return k.id == shot->id; }))
+            outputs.push_back(*shot);
+    return outputs;
+}
+
+}  // namespace
+
+// An output that is the same file as an input, or as another output, would
+// destroy it (a transcript opened on the key file empties it before it is
+// read): refused before anything is opened, and then nothing is written.
+// The same file is the same device and inode, whatever path names it.
+void refuseSharedFiles(Options& options, const std::string& saveFolder, const std::vector<std::string>& shots) {
+    const std::vector<Known> inputs = inputsOf(options), saveFiles = saveFilesOf(saveFolder),
+                             outputs = outputsOf(options, shots);
+    auto find = [](const std::vector<Known>& list, const Known& file) {
+        for (const Known& k : list)
+            if (k.id == file.id) return k.what;
+        return std::string();
+    };
+    std::string clash;
+    for (std::size_t i = 0; i < outputs.size() && clash.empty(); ++i) {
+        std::string same = find(inputs, outputs[i]);
+        if (same.empty()) same = find(saveFiles, outputs[i]);
+        if (!same.empty()) clash = outputs[i].what + " is " + same;
+        for (std::size_t j = i + 1; j < outputs.size() && clash.empty(); ++j)
+            if (outputs[j].id == outputs[i].id) clash = outputs[i].what + " is also " + outputs[j].what;
+    }
+    // The game's saves would overwrite a key file or a start state kept
+    // in the save folder.
+    for (const Known& input : inputs) {
+        if (!input.notASlot || !clash.empty()) continue;
+        if (std::string same = find(saveFiles, input); !same.empty()) clash = input.what + " is " + same;
+    }
+    if (!clash.empty()) refuseCommandLine(options, clash + ": each output needs a file of its own");
 }
 
 // Every output is checked before the game starts, so that a long session
 // never ends in a file that cannot be written; one that fails is dropped, so
 // that the exit does not try it again.
-void checkOutputs(Options& options) {
+void checkOutputs(Options& options, const std::vector<std::string>& shots) {
     if (!options.transcript.empty() && !transcript::open(options.transcript)) {
+        // A pipe whose reader never came, and a signal meanwhile.
+        if (platform::stopRequested()) throw platform::WindowClosed{};
         std::string path = options.transcript, reason = std::strerror(errno);
         options.transcript.clear();
         usageFailure("cannot write the transcript '" + path + "': " + reason);
@@ -121,6 +175,10 @@ void checkOutputs(Options& options) {
         std::string path = *out;
         out->clear();
         usageFailure("cannot write '" + path + "': " + error);
+    }
+    for (const std::string& shot : shots) {
+        std::string error = platform::checkReplaceable(shot);
+        if (!error.empty()) usageFailure("cannot write '" + shot + "' for {SHOT}: " + error);
     }
 }
 

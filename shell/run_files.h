@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/png_io.h"
 #include "shell/options.h"
@@ -21,12 +22,17 @@ platform::IndexedImage screenImage();
 // A failure found before the game runs: status 64, one line naming the cause.
 [[noreturn]] void usageFailure(const std::string& message);
 
-// Refuses (status 64) an output that is the same file as an input or as
-// another output, before anything is opened; then nothing is written.
-void refuseSharedFiles(Options& options);
+// A command line refused before the game starts: status 64, one line, and
+// no file written at all, since its paths cannot be trusted.
+[[noreturn]] void refuseCommandLine(Options& options, const std::string& message);
+// Refuses (status 64) an output (the {SHOT} files of the key file included)
+// that is the same file as an input or as another output, and a key file or
+// start state that is a slot the game writes, before anything is opened;
+// then nothing is written.
+void refuseSharedFiles(Options& options, const std::string& saveFolder, const std::vector<std::string>& shots);
 // Opens the transcript and checks the other outputs; one that fails is
 // dropped before the failure, so that the exit does not try it again.
-void checkOutputs(Options& options);
+void checkOutputs(Options& options, const std::vector<std::string>& shots);
 // An input read whole within its limit; a failure is a usage error, and a
 // stop asked for meanwhile ends the game as a closed window does.
 std::string readInput(const char* what, const std::string& path, std::size_t limit);

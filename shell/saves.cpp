@@ -1,6 +1,8 @@
 #include "shell/saves.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,25 +51,24 @@ std::optional<Snapshot> pending;
 // What the message line says once the pending snapshot is back.
 std::string pendingReply;
 bool autosaveWarned = false;
+// The open lock file while this game holds the folder, or -1.
+int folderLock = -1;
 
 bool placeExists(int room) { return static_cast<bool>(roomRoutine(room)); }
 
 // The part of the world a room belongs to, for the slot list.
 std::string placeName(int room) { return help::regionOf(room); }
 
+// A save is a regular file of some kilobytes: a pipe or a device is never
+// opened (it could keep the slot list waiting for good), and a file larger
+// than any save is refused without being read further.
 std::optional<SaveRefusal> readBytes(const std::string& path, std::string& bytes) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        if (errno == ENOENT) return refusal(K::Missing, path);
-        return refusal(K::Unreadable, path + ": " + std::strerror(errno));
-    }
-    if (S_ISDIR(info.st_mode)) return refusal(K::Unreadable, path + ": a folder");
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (!in || in.bad()) return refusal(K::Unreadable, path);
-    bytes = ss.str();
-    return std::nullopt;
+    std::string error = platform::readBounded(path, MaxSaveFileSize, bytes, platform::Kind::RegularOnly);
+    if (error.empty()) return std::nullopt;
+    bytes.clear();
+    if (error == std::strerror(ENOENT)) return refusal(K::Missing, path);
+    if (platform::overLimit(error)) return refusal(K::OutOfRange, path + ": " + error);
+    return refusal(K::Unreadable, path + ": " + error);
 }
 
 // The folder and its parents, created with the player's own permissions.
@@ -85,9 +86,37 @@ bool makeFolder(const std::string& path) {
 // whenever the game is stopped, the slot holds the old save or the new one.
 std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string& bytes) {
     if (!makeFolder(saveFolder)) return refusal(K::WriteFailed, saveFolder + ": " + std::strerror(errno));
+    // A slot is a regular file: a pipe or a device there is not written
+    // (a pipe would keep the menu waiting for a reader).
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return refusal(K::WriteFailed, path + ": it is not a regular file");
     std::string why = platform::writeReplacing(path, bytes, 0600);
     if (!why.empty()) return refusal(K::WriteFailed, path + ": " + why);
     return std::nullopt;
+}
+
+// Moves a refused slot to the first free name of slotN.sav.refused,
+// .refused.1, ...: a file set aside earlier (a newer version's save, say) is
+// never replaced. Returns "" or why nothing was moved.
+std::string setAside(const std::string& path, std::string& aside) {
+    for (int n = 0; n < 100; ++n) {
+        aside = path + ".refused";
+        if (n > 0) aside += '.' + std::to_string(n);
+        // link() never replaces an existing name, as rename() would.
+        if (link(path.c_str(), aside.c_str()) == 0) {
+            if (unlink(path.c_str()) == 0) return "";
+            int error = errno;
+            unlink(aside.c_str());
+            return std::strerror(error);
+        }
+        if (errno == EEXIST) continue;
+        // A file system without hard links: a name seen free is taken.
+        if ((errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP) && access(aside.c_str(), F_OK) != 0)
+            return std::rename(path.c_str(), aside.c_str()) == 0 ? "" : std::strerror(errno);
+        return std::strerror(errno);
+    }
+    return "too many saves set aside already";
 }
 
 void refused(const SaveRefusal& why) { transcript::menu("refused", shown(why.reply)); }
@@ -293,7 +322,46 @@ void gameMenu(MenuFrom /*from*/) {
 
 }  // namespace
 
-void setFolder(const std::string& f) { saveFolder = f; }
+void setFolder(const std::string& f) {
+    if (folderLock >= 0) close(folderLock);
+    folderLock = -1;
+    saveFolder = f;
+}
+
+namespace {
+// A slot's temporary file left by a game that was killed while it wrote
+// (.slotN.sav.XXXXXX, or slotN.sav.new<pid> from older versions): only the
+// game that holds the folder writes there, so every one is stale.
+void removeStaleTemporaries() {
+    DIR* dir = opendir(saveFolder.c_str());
+    if (!dir) return;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        bool beside = name.rfind(".slot", 0) == 0 && name.find(".sav.") != std::string::npos;
+        bool older = name.rfind("slot", 0) == 0 && name.find(".sav.new") != std::string::npos;
+        if (beside || older) unlink((saveFolder + "/" + name).c_str());
+    }
+    closedir(dir);
+}
+}  // namespace
+
+Claim claimFolder() {
+    if (saveFolder.empty()) return Claim::Held;
+    struct stat info {};
+    if (stat(saveFolder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) return Claim::NotAFolder;
+    // A folder that cannot be made is said so by the first save.
+    if (!makeFolder(saveFolder)) return Claim::Held;
+    int fd = open((saveFolder + "/lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return Claim::Held;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        close(fd);
+        return error == EWOULDBLOCK ? Claim::InUse : Claim::Held;
+    }
+    folderLock = fd;
+    removeStaleTemporaries();
+    return Claim::Held;
+}
 const std::string& folder() { return saveFolder; }
 
 std::string defaultFolder() {
@@ -359,9 +427,13 @@ bool offerResume() {
     auto why = readSlot(0, s);
     if (why && why->kind == K::Missing) return false;
     if (why) {
-        std::string aside = slotPath(0) + ".refused";
-        std::rename(slotPath(0).c_str(), aside.c_str());
-        std::cerr << "borivel: the automatic save was set aside as '" << aside << "': " << why->detail << "\n";
+        std::string aside;
+        std::string moved = setAside(slotPath(0), aside);
+        if (moved.empty())
+            std::cerr << "borivel: the automatic save was set aside as '" << aside << "': " << why->detail << "\n";
+        else
+            std::cerr << "borivel: the automatic save is refused (" << why->detail << ") and could not be set aside: "
+                      << moved << "\n";
         return false;
     }
     transcript::menu("resume?");

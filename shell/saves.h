@@ -19,6 +19,13 @@ struct QuitGame {};
 // The folder of the slots; empty: nothing is saved or loaded from slots.
 void setFolder(const std::string& folder);
 const std::string& folder();
+// Takes the folder for this game, for as long as it runs: a lock, so that two
+// games never write their automatic saves over each other, and the slots'
+// temporary files that a killed game left are removed. InUse: another game
+// holds it; NotAFolder: the path is a file. Held otherwise (a folder that
+// cannot be made is told by the first save).
+enum class Claim { Held, InUse, NotAFolder };
+Claim claimFolder();
 // The default folder of a window played from the keyboard.
 std::string defaultFolder();
 

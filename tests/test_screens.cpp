@@ -140,11 +140,18 @@ TEST(Exits, StatusesAndMessages) {
         EXPECT_EQ(r.status, c.status) << c.needle << "\n" << r.dump();
         EXPECT_NE(r.errors.find(c.needle), std::string::npos) << r.errors;
         EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1) << r.errors;
-        // Whatever the status, the run leaves its END line and its state.
-        if (c.needle != std::string("t.txt")) {
-            EXPECT_EQ(r.end(), "END|error " + std::to_string(c.status) + "|0") << c.needle << "\n" << r.dump();
+        // A command line refused before the game starts writes no file at
+        // all; whatever else the status, the run leaves its END line and its state.
+        const bool refusedCommandLine = c.status == 64 && c.startState.empty() && c.needle != std::string("t.txt");
+        if (refusedCommandLine) {
+            EXPECT_EQ(r.end(), "") << c.needle << "\n" << r.dump();
+            EXPECT_EQ(r.state, "") << c.needle;
+        } else {
+            if (c.needle != std::string("t.txt")) {
+                EXPECT_EQ(r.end(), "END|error " + std::to_string(c.status) + "|0") << c.needle << "\n" << r.dump();
+            }
+            EXPECT_TRUE(r.flag("talismanCursed")) << c.needle << "\n" << r.state;
         }
-        EXPECT_TRUE(r.flag("talismanCursed")) << c.needle << "\n" << r.state;
     }
 }
 

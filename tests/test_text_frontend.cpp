@@ -120,8 +120,8 @@ TEST(TextFrontEnd, EveryKindOfReadTakesOneLine) {
          {"CE TALISMAN EST ENCORE ENVOUTE ET SEUL...", "(Entrée) ", "MUSONDA PEUT DETRUIRE CE MALEFICE...",
           "Et maintenant ? AIDE"},
          {">OUVRIR TALISMAN", ">AIDE"}},
-        {"a wait takes the first key of a longer line and drops the rest", talisman,
-         "OUVRIR TALISMAN\nQUITTER JEU\nAIDE\n", {"(Entrée) QUITTER JEU", "Et maintenant ? AIDE"},
+        {"a wait takes the first key of a longer line and drops the rest: the echo is that key", talisman,
+         "OUVRIR TALISMAN\nQUITTER JEU\nAIDE\n", {"(Entrée) Q", "Et maintenant ? AIDE"},
          {">OUVRIR TALISMAN", ">AIDE"}},
         {"the title screens' questions take a letter", "", "x\nA\nx\nx\nN\n\n",
          {"(Entrée) x", "(Votre choix) A", "(O/N) N"}, {"P|c0160|75,2"}},
@@ -159,7 +159,7 @@ TEST(TextFrontEnd, AStarLineOpensTheMenu) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.inOrder({">VOIR COUPE", "M|menu", "M|saved 1", ">AIDE", "M|menu", "M|loaded 1", ">VOIR FAUTEUIL"}))
         << run.dump();
-    EXPECT_TRUE(saysInOrder(run, {"Et maintenant ? * le reste est oublie", "(Une touche) S", "(Une touche) 1",
+    EXPECT_TRUE(saysInOrder(run, {"Et maintenant ? *", "(Une touche) S", "(Une touche) 1",
                                   "PARTIE SAUVEE AU NUMERO 1...", "Et maintenant ? AIDE",
                                   "PARTIE DU NUMERO 1 CHARGEE...", "Sorties : est", "Vous ne portez rien.",
                                   "Et maintenant ? VOIR FAUTEUIL"}));

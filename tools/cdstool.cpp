@@ -19,7 +19,7 @@ struct Failure {
 // Reads and expands a picture file, reading no more than a file may hold.
 void load(const std::string& path, cds::Bytes& file, cds::Bytes& block) {
     std::string bytes;
-    std::string error = platform::readBounded(path, cds::PictureBufferSize, bytes);
+    std::string error = platform::readBounded(path, cds::PictureBufferSize, bytes, platform::Kind::RegularOnly);
     if (!error.empty()) throw Failure{"cannot read " + path + ": " + error};
     file.assign(bytes.begin(), bytes.end());
     cds::PictureError broken = cds::expandPicture(file, block);
@@ -63,11 +63,20 @@ void encode(const std::string& in, const std::string& out) {
     if (!error.empty()) throw Failure{"cannot write " + out + ": " + error};
 }
 
+// An output written over its own input would destroy it, whatever names
+// the two paths give it (a link, ./, /proc/self/cwd/...).
+void refuseSameFile(const std::string& in, const std::string& out) {
+    std::string id = platform::fileIdentity(in);
+    if (!id.empty() && id == platform::fileIdentity(out))
+        throw Failure{out + " is the same file as " + in + ": the output needs a file of its own"};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     try {
+        if (argc == 4) refuseSameFile(argv[2], argv[3]);
         if (command == "info" && argc == 3) {
             info(argv[2]);
         } else if (command == "decode" && argc == 4) {

@@ -14,6 +14,7 @@
 #include "platform/png_io.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/quiet.h"
+#include "platform/sdl/x11_lost.h"
 #include "platform/stop.h"
 #include "platform/sdl/view.h"
 #include "platform/surface.h"
@@ -141,6 +142,7 @@ bool WindowMachine::start(std::string& error) {
     }
     if (options_.fullscreen) SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
+    if (driver == "x11") endCleanlyWhenTheDisplayIsLost();
     return true;
 }
 

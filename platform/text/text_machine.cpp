@@ -2,9 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
+#include "platform/files.h"
 #include "platform/keyfile.h"
+#include "platform/stop.h"
 #include "platform/words/descriptions.h"
 
 namespace platform {
@@ -12,6 +17,15 @@ namespace platform {
 namespace {
 
 const char* const ColourOf[] = {"", "\033[36m", "\033[35m", "\033[1m"};  // plain, picture, object, prompt
+
+// Code page 437 text as the terminal may show it: UTF-8, and no control
+// character that it would obey (escape sequences, the bell).
+std::string shown(const std::string& cp437) {
+    std::string out;
+    for (unsigned char c : cp437)
+        if (c >= 32 && c != 127) out += cp437ToUtf8(c);
+    return out;
+}
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -85,10 +99,32 @@ const char* wordsOf(const PictureWords& p, bool inEnglish) { return inEnglish &&
 // Colour codes only when asked for, and the settings give them only to a
 // terminal; a prompt stays on its line, for the answer to follow it.
 void TextMachine::write(std::string_view utf8, Tone tone, bool endLine) {
+    if (lost_) return;
     if (midLine_) out_ << '\n';
     const char* colour = settings_.colour ? ColourOf[static_cast<int>(tone)] : "";
     out_ << colour << utf8 << (*colour ? "\033[0m" : "") << (endLine ? "\n" : "") << std::flush;
     midLine_ = !endLine;
+    checkOutput();
+}
+
+// The player reads nothing more once the output has gone (a full disk, a
+// closed output, a pipe whose reader left): the game ends, and says so.
+void TextMachine::checkOutput() {
+    if (out_ || lost_) return;
+    int error = errno;
+    lost_ = true;
+    throw OutputLost{std::string("borivel: cannot write the standard output: ") +
+                     (error == 0 ? "write failed" : std::strerror(error))};
+}
+
+// A terminal echoes what is typed; any other input is echoed here, as the
+// game took it: the editor's line, or the one key read, never a control
+// character that the player's terminal would obey.
+void TextMachine::echo(const std::string& cp437) {
+    if (!settings_.echo || lost_) return;
+    out_ << shown(cp437) << '\n' << std::flush;
+    midLine_ = false;
+    checkOutput();
 }
 
 void TextMachine::say(std::string_view utf8, Tone tone) {
@@ -176,6 +212,8 @@ void TextMachine::gameEvent(const GameEvent& e) {
             iconless_.clear();  // told again with the screen
         }
         break;
+    case K::Typed:
+    case K::ConsoleTyped: echo(std::string(e.text)); break;
     case K::Console: console_.emplace_back(e.text); break;
     case K::ScreenAside: ++asides_; break;
     case K::ScreenBack:
@@ -220,6 +258,7 @@ void TextMachine::sayRoom() {
 // both characters): + says what is carried, = says the room again.
 bool TextMachine::ownLine(const std::string& line) {
     if (read_ == Read::Console || line.empty() || (line[0] != '+' && line[0] != '=')) return false;
+    echo(utf8ToCp437(line));
     if (line[0] == '+') sayCarried();
     else sayRoom();
     return true;
@@ -254,40 +293,57 @@ void TextMachine::promptForRead() {
 
 // One line of input answers one read: the editor and the console take it
 // whole and then Enter, any other read its first key (Enter for an empty
-// line); a line that begins with * is Escape, the menu's key.
+// line); a line that begins with * is Escape, the menu's key. A line is
+// read within a bound, and only what the reader takes is kept: the rest of
+// a longer line is read and dropped.
 void TextMachine::takeLine() {
     std::string line;
     do {
         promptForRead();
-        if (!std::getline(in_, line)) {
-            if (midLine_) out_ << '\n' << std::flush;
+        line.clear();
+        bool any = false;
+        for (int c; (c = in_.get()) != std::char_traits<char>::eof();) {
+            any = true;
+            if (c == '\n') break;
+            if (line.size() < LineBytesKept) line += static_cast<char>(c);
+        }
+        if (!any || stopRequested()) {
+            if (midLine_ && !lost_) out_ << '\n' << std::flush;
             midLine_ = false;
             throw WindowClosed{};
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        // A terminal echoes what is typed; any other input is echoed here.
-        if (settings_.echo) out_ << line << '\n' << std::flush;
-        midLine_ = false;
     } while (ownLine(line));
+    std::string bytes = utf8ToCp437(line);
+    const bool escape = !bytes.empty() && bytes[0] == '*';
+    const bool whole = !escape && (read_ == Read::Line || read_ == Read::Console);
+    // A key read says at once the key it took; a typed line is echoed as the
+    // editor keeps it, when Enter ends it.
+    if (!whole) echo(bytes.substr(0, 1));
     // A line is never lost without a word: at a pause it only gives the rest
     // of the text, and a question takes its first letter.
-    bool command = roomStarted_ && !line.empty() && line[0] != '*';
+    bool command = roomStarted_ && !line.empty() && !escape;
     if (command && read_ == Read::Wait)
-        say(linesOf(settings_.english).onlyGoesOn[0] + line.substr(0, 40) + linesOf(settings_.english).onlyGoesOn[1]);
-    else if (command && read_ != Read::Line && read_ != Read::Console && line.size() > 1)
-        say(linesOf(settings_.english).firstLetter + line.substr(0, 1) + ".)");
-    std::string bytes = utf8ToCp437(line);
-    if (!bytes.empty() && bytes[0] == '*') {
+        say(linesOf(settings_.english).onlyGoesOn[0] + shown(bytes.substr(0, 40)) + linesOf(settings_.english).onlyGoesOn[1]);
+    else if (command && !whole && bytes.size() > 1)
+        say(linesOf(settings_.english).firstLetter + shown(bytes.substr(0, 1)) + ".)");
+    if (escape) {
         typed_.push_back(27);
-    } else if (read_ != Read::Line && read_ != Read::Console) {
+    } else if (!whole) {
         typed_.push_back(bytes.empty() ? 13 : static_cast<std::uint8_t>(bytes[0]));
     } else {
+        // The editor keeps 40 characters, the DOS prompt 255: what comes
+        // after would only ring the bell.
+        bytes.resize(std::min<std::size_t>(bytes.size(), read_ == Read::Line ? 40 : 255));
         typed_.insert(typed_.end(), bytes.begin(), bytes.end());
         typed_.push_back(13);
     }
 }
 
 int TextMachine::waitKeyboardKey() {
+    // A stop asked for by a signal ends the game as a closed window does,
+    // however many lines are waiting.
+    if (stopRequested()) throw WindowClosed{};
     if (typed_.empty()) takeLine();
     std::uint8_t key = typed_.front();
     typed_.pop_front();
@@ -310,7 +366,10 @@ std::unique_ptr<Machine> makeTextFrontEnd(FrontEndRequest& request, std::string&
         if (a == "--color") settings.colour = isatty(STDOUT_FILENO) != 0;
     settings.echo = isatty(STDIN_FILENO) == 0;
     settings.english = request.english;
-    return std::make_unique<TextMachine>(std::move(request.keys), std::cin, std::cout, settings);
+    // Standard input read where a signal can end the wait.
+    static DescriptorInput standardInput(STDIN_FILENO);
+    static std::istream in(&standardInput);
+    return std::make_unique<TextMachine>(std::move(request.keys), in, std::cout, settings);
 }
 
 }  // namespace platform

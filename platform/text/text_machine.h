@@ -47,6 +47,11 @@ private:
     void sayCarried();
     void sayRoom();
     bool ownLine(const std::string& line);
+    void checkOutput();
+    void echo(const std::string& cp437);
+
+    // The longest line kept: far more than any read takes.
+    static constexpr std::size_t LineBytesKept = 4096;
 
     std::istream& in_;
     std::ostream& out_;
@@ -64,6 +69,7 @@ private:
     std::vector<std::string> iconless_;  // objects carried that the panel does not draw
     bool retell_ = false;             // the screen came back whole: say it at the next prompt
     int asides_ = 0;                  // screens put aside (a menu page over the panel loses nothing)
+    bool lost_ = false;               // the output has gone: nothing more is written
 };
 
 OptionResult parseTextFrontEndOption(const std::vector<std::string>& args, std::size_t& i, std::string& error);
