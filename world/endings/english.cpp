@@ -23,7 +23,7 @@ constexpr Translation texts[] = {
     {"VOICI LE MOMENT DE NOUS QUITTER,MAIS  ",
      "THE TIME HAS COME TO LEAVE US, BUT    "},
     {"CE N'EST PEUT-ETRE QU'UN AU REVOIR..",
-     "PERHAPS IT IS ONLY A GOODBYE FOR NOW"},
+     "PERHAPS IT IS ONLY SO LONG FOR NOW.."},
     {"                      ORMEN ET ZOL    ",
      "                      ORMEN AND ZOL   "},
     {"LA QUANTITE D'OR DANS LE BALANCIER",

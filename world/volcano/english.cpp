@@ -101,7 +101,7 @@ constexpr Translation texts[] = {
     {"LEVRE: IL LUI MANQUE QUELQUE CHOSE",
      "LIP: HE IS MISSING SOMETHING"},
     {"VOUS ETES DEVANT MUSONDA...",
-     "YOU ARE BEFORE MUSONDA..."},
+     "YOU ARE FACING MUSONDA..."},
     {"IL FULMINE DE PAS FUMER...",
      "HE FUMES AT NOT SMOKING..."},
     // lake
@@ -114,7 +114,7 @@ constexpr Translation texts[] = {
     {"PAS ICI. DEMANDEZ PLUTOT AUX OISEAUX",
      "NOT HERE. ASK THE BIRDS INSTEAD"},
     {"IL N'EST PAS ENCORE CUIT...",
-     "IT ISN'T RIPE YET..."},
+     "IT ISN'T COOKED YET..."},
     {"VOUS DEBOUCHEZ DANS UNE VALLEE...",
      "YOU COME OUT INTO A VALLEY..."},
     {"QUARVELLO L'A FAIT ! ET VOUS ?",
