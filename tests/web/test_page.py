@@ -509,7 +509,7 @@ class Page(unittest.TestCase):
         page.open(self.server.url("?seed=3&clock=virtual&saves=on", copy="tab"))
         page.eval("window.borivelIdle()")
         page.eval("document.activeElement.blur()")
-        controls = page.eval("""[...document.querySelectorAll('button, select, input:not([type=file]), summary')]
+        controls = page.eval("""[...document.querySelectorAll('button, select, input:not([type=file]), summary, a[href]')]
             .filter(e => e.getClientRects().length && !e.closest('dialog')).map(e => e.id || e.textContent.trim())""")
         reached = []
         for _ in range(len(controls) + 2):
