@@ -14,6 +14,8 @@
   const statusLine = $("status");
   const muteButton = $("mute");
   const menuKeys = $("menukeys");
+  const language = window.borivelLanguage;
+  const text = language.text;
 
   // Every line of the game's transcript, as the native --transcript writes it.
   window.borivelTranscript = [];
@@ -34,27 +36,24 @@
   const parameters = {
     seed: {
       valid: (v) => /^[0-9]{1,10}$/.test(v) && Number(v) <= 4294967295,
-      wants: "un nombre entier de 0 à 4294967295 (la même graine donne la même partie)",
+      wants: "wantsSeed",
     },
-    clock: { valid: (v) => v === "real" || v === "virtual", wants: "real (l'horloge réelle) ou virtual (sans attente)" },
-    saves: { valid: (v) => v === "on" || v === "off", wants: "on ou off" },
+    clock: { valid: (v) => v === "real" || v === "virtual", wants: "wantsClock" },
+    saves: { valid: (v) => v === "on" || v === "off", wants: "wantsSaves" },
     // The language, read by language.js beside this page.
-    lang: { valid: (v) => v === "fr" || v === "en", wants: "fr (le français) ou en (l'anglais)" },
+    lang: { valid: (v) => v === "fr" || v === "en", wants: "wantsLang" },
   };
   // A name the page does not know is said, and the game still starts.
   const problems = [], unknown = [];
   for (const [name, value] of query) {
     const known = parameters[name];
     if (!known)
-      unknown.push("Le paramètre « " + name + " » de l'adresse n'est pas connu de la page, qui l'ignore (elle connaît " +
-                   Object.keys(parameters).join(", ") + ").");
+      unknown.push(text("unknownParameter", name, Object.keys(parameters).join(", ")));
     else if (!known.valid(value))
-      problems.push("Le paramètre « " + name + "=" + value + " » de l'adresse ne convient pas : " + name +
-                    " attend " + known.wants + ". Corrigez l'adresse ou retirez ce paramètre.");
+      problems.push(text("badParameter", name, value, text(known.wants)));
   }
   if (location.protocol === "file:")
-    problems.push("Ouverte comme un fichier (file://), la page ne peut pas charger le jeu : servez le dossier par HTTP, " +
-                  "par exemple avec « scripts/web --serve » ou « python3 -m http.server », puis ouvrez l'adresse http:// qu'il donne.");
+    problems.push(text("fileAddress"));
   function showProblem(text) {
     const box = $("problem");
     box.textContent = text;
@@ -411,7 +410,7 @@
 
   // Pressed means the sound is on.
   function showMute() {
-    muteButton.textContent = muted ? "Son : non" : "Son : oui";
+    muteButton.textContent = text(muted ? "soundOff" : "soundOn");
     muteButton.setAttribute("aria-pressed", String(!muted));
   }
   muteButton.addEventListener("click", () => {
@@ -439,12 +438,11 @@
 
   // The words of what the picture shows now, for the label, the button and
   // the reader.
-  const NoWords = "L'écran du jeu";
   let pictureWords = "";
   function setPictureWords(words) {
     pictureWords = words;
-    screenCanvas.setAttribute("aria-label", words || NoWords);
-    if (!$("wordsbox").hidden) $("wordsbox").textContent = words || "Pas de mots pour cet écran.";
+    screenCanvas.setAttribute("aria-label", words || text("screen"));
+    if (!$("wordsbox").hidden) $("wordsbox").textContent = words || text("noWords");
   }
 
   // After a load, an undo or a resume the screen comes back as pixels: the
@@ -493,9 +491,7 @@
     }
   }
   function statusEnd(reason) {
-    showStatus(reason.startsWith("error")
-      ? "Le jeu s'est arrêté (" + reason + "). Rechargez la page pour rejouer."
-      : "Fin de la partie. Rechargez la page pour rejouer.");
+    showStatus(reason.startsWith("error") ? text("stoppedOn", reason) : text("ended"));
   }
 
   // The menu's own keys, while it is open.
@@ -520,7 +516,7 @@
     box.hidden = !box.hidden;
     wordsButton.setAttribute("aria-expanded", String(!box.hidden));
     if (!box.hidden) {
-      box.textContent = pictureWords || "Pas de mots pour cet écran.";
+      box.textContent = pictureWords || text("noWords");
       say(box.textContent);
     }
   });
@@ -588,7 +584,7 @@
   function showSlots() {
     for (const option of slotList.options) {
       const n = option.value;
-      option.textContent = (n === "0" ? "0 (automatique)" : n) + (slotHolds(n) ? " : une partie" : " : vide");
+      option.textContent = (n === "0" ? text("slotAuto") : n) + text(slotHolds(n) ? "slotFull" : "slotEmpty");
     }
   }
 
@@ -599,7 +595,7 @@
     const slot = slotList.value;
     let bytes;
     try { bytes = FS.readFile(slotFile(slot)); } catch (e) {
-      showStatus("L'emplacement " + slot + " est vide : rien à exporter.");
+      showStatus(text("nothingToExport", slot));
       return;
     }
     const link = document.createElement("a");
@@ -607,7 +603,7 @@
     link.download = "borivel-slot" + slot + ".sav";
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-    showStatus("L'emplacement " + slot + " est exporté dans le fichier « " + link.download + " ».");
+    showStatus(text("exported", slot, link.download));
   });
 
   // A file goes into a slot only once the game's own reader has taken it,
@@ -616,14 +612,14 @@
   const replaceDialog = $("replace");
   $("upload").addEventListener("click", () => {
     if (slotList.value === "0") {
-      showStatus("Le jeu réécrit l'emplacement automatique à chaque ordre : choisissez un emplacement de 1 à 9 pour importer.");
+      showStatus(text("importIntoAuto"));
       return;
     }
     saveInput.click();
   });
   function askToReplace(slot) {
     return new Promise((resolve) => {
-      $("replacetext").textContent = "L'emplacement " + slot + " contient déjà une partie. La remplacer par ce fichier ?";
+      $("replacetext").textContent = text("askReplace", slot);
       replaceDialog.returnValue = "";
       replaceDialog.addEventListener("close", () => resolve(replaceDialog.returnValue === "replace"), { once: true });
       replaceDialog.showModal();
@@ -644,22 +640,22 @@
     Module._free(path);
     FS.unlink(trial);
     if (reason) {
-      showStatus("« " + file.name + " » refusé : " + reason + " L'emplacement " + slot + " n'a pas changé.");
+      showStatus(text("refusedFile", file.name, reason, slot));
       return;
     }
     if (slotHolds(slot) && !(await askToReplace(slot))) {
-      showStatus("L'emplacement " + slot + " garde sa partie.");
+      showStatus(text("keptSlot", slot));
       return;
     }
     // Written whole beside the slot, then put in its place.
     FS.writeFile(slotFile(slot) + ".new", bytes);
     FS.rename(slotFile(slot) + ".new", slotFile(slot));
     storeSaves();
-    showStatus("Partie mise dans l'emplacement " + slot + " : Menu (Échap), C puis " + slot + " pour la reprendre.");
+    showStatus(text("imported", slot));
   });
 
   // A fault of the page stops the game where it stands: say so.
-  const stopped = () => { showProblem("Le jeu s'est arrêté sur une erreur de la page. Rechargez la page pour rejouer."); };
+  const stopped = () => { showProblem(text("pageFault")); };
 
   // --- The start --------------------------------------------------------------
 
@@ -681,14 +677,23 @@
     printErr: (text) => console.warn(text),
   };
 
-  // Only a page that understood its address starts the game.
-  if (!problems.length) {
+  // Only a page that understood its address starts the game, in the
+  // language chosen: on a first visit the page asks, unless the tests'
+  // virtual clock plays the default.
+  function start(lang) {
+    if (lang) args.push("--lang", lang);
+    showMute();
+    showSlots();
     window.addEventListener("error", stopped);
     window.addEventListener("unhandledrejection", stopped);
     const script = document.createElement("script");
     script.src = "borivel.js";
     document.body.appendChild(script);
     if (!touchScreen()) field.focus({ preventScroll: true });
+  }
+  if (!problems.length) {
+    if (language.lang || virtualClock) start(language.lang);
+    else language.ask().then(start);
   }
 
   // Installed on a phone's home screen, the page plays with no network.

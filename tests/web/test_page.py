@@ -165,6 +165,87 @@ class Page(unittest.TestCase):
         self.assertEqual(page.eval("localStorage.getItem('borivel-lang')"), "en")
         page.eval("localStorage.removeItem('borivel-lang')")
 
+    # Every French text of the page that English words differently, and the
+    # texts, labels and titles that the page shows, hidden parts included.
+    FRENCH = """[...new Set(Object.values(borivelLanguage.texts)
+        .filter(([fr, en]) => typeof fr === 'string' && fr !== en)
+        .map(([fr]) => fr.replace(/<[^>]*>/g, '').trim()))]"""
+    SHOWN = """[document.title, document.querySelector('meta[name=description]').content,
+        ...[...document.body.querySelectorAll('*')].filter(e => !['SCRIPT', 'STYLE'].includes(e.tagName)).flatMap(e =>
+            [[...e.childNodes].filter(n => n.nodeType === 3).map(n => n.textContent).join('').trim(),
+             e.getAttribute('aria-label'), e.getAttribute('title')]).filter(t => t)]"""
+
+    def test_the_page_in_english_on_a_phone_with_the_english_menu_keys(self):
+        page = self.browser
+        self.phone()
+        page.open(self.server.url("?seed=3&clock=virtual&saves=on&lang=en", copy="phone-en"))
+        page.eval("window.borivelIdle()")
+        french = set(page.eval(self.FRENCH))
+        self.assertIn("Votre ordre", french)
+        shown = page.eval(self.SHOWN)
+        self.assertEqual([t for t in shown if t in french], [])
+        body = page.eval("document.body.innerText")
+        self.assertEqual([t for t in french if len(t) > 12 and t in body], [])
+        self.assertEqual(page.eval("document.getElementById('touchkeys').labels[0].textContent"), "Your command")
+        self.assertEqual(page.eval("document.getElementById('mute').textContent"), "Sound: on")
+        # The keys are the English game's: Y for yes, L load, U undo; Menu stays Menu.
+        keys = page.eval("[...document.querySelectorAll('#keys .key, #menukeys > .key')]"
+                         ".map(k => [k.textContent, k.dataset.keys, k.getAttribute('aria-label')])")
+        self.assertEqual(keys, [["Menu", "27", "Menu"], ["Enter", "13", None], ["Y", "89", "Y (yes)"], ["N", "78", "N (no)"],
+                                ["Delete", "8", None], ["S", "83", "S: save the game"], ["L", "76", "L: load a game"],
+                                ["U", "85", "U: undo the last command"], ["I", "73", "I: a hint"], ["Q", "81", "Q: quit the game"]])
+        menu = lambda *keys: [page.tap("#menukeys [data-keys='%d']" % ord(k)) for k in keys]  # noqa: E731
+        page.tap("#touchkeys")
+        titles = [("x", False)] * 4 + [("N", False)]
+        self.play_on_phone(titles + [("LOOK AT THE ARMCHAIR", True), ("{ESC}", False)])
+        self.until("M|menu")
+        menu("S", "1")
+        self.until("M|saved 1")
+        self.play_on_phone([("TAKE THE KNIFE", True), ("{ESC}", False)])
+        self.until("M|menu")
+        menu("L", "1")
+        self.until("M|loaded 1")
+        page.tap("#keys [aria-label='Menu']")
+        menu("U")
+        self.until("M|refused")  # a load is as far back as undo goes
+        self.assertIn(">TAKE THE KNIFE", page.transcript())
+        page.eval("localStorage.removeItem('borivel-lang')")
+
+    def test_a_first_visit_asks_for_the_language_and_keeps_it(self):
+        page = self.browser
+        url = self.server.url("?seed=3&saves=off", copy="first")
+
+        def visit():
+            # (a page that waits for an answer never runs the game: open() would wait for ever)
+            page.eval("window.stale = true")
+            page.call("Page.navigate", url=url)
+            page.wait_for("!window.stale && document.readyState === 'complete'")
+        visit()
+        page.eval("localStorage.removeItem('borivel-lang')")
+        visit()
+        panel = "document.getElementById('firstlanguage')"
+        self.assertEqual(page.eval("[...%s.querySelectorAll('button')].map(b => b.textContent)" % panel),
+                         ["Français", "English"])
+        self.assertFalse(page.eval(panel + ".hidden"))
+        # Nothing starts before the answer.
+        page.eval("new Promise(r => setTimeout(r, 300))")
+        self.assertEqual(page.eval("document.querySelector('script[src=\"borivel.js\"]') === null"), True)
+        self.assertEqual(page.transcript(), [])
+        page.eval(panel + ".querySelector('button[lang=en]').click()")
+        page.wait_for("window.borivelTranscript.length > 0", timeout=30)
+        # The English title screens, as the native English game shows them.
+        native, _ = native_run(os.devnull, 3, self.work, ("--lang", "en"))
+        self.assertEqual(page.transcript()[0], native[0])
+        self.assertTrue(page.eval(panel + ".hidden"))
+        self.assertEqual(page.eval("[document.documentElement.lang, localStorage.getItem('borivel-lang'), "
+                                   "document.getElementById('touchkeys').labels[0].textContent]"),
+                         ["en", "en", "Your command"])
+        # The next visit asks no more.
+        visit()
+        page.wait_for("window.borivelTranscript.length > 0", timeout=30)
+        self.assertTrue(page.eval(panel + ".hidden"))
+        page.eval("localStorage.removeItem('borivel-lang')")
+
     def test_the_winning_game_and_the_fake_prompt(self):
         keys = os.path.join(SOURCE, "tests", "keys", "win.keys")
         native, (width, height, native_pixels) = native_run(keys, 3, self.work)
@@ -458,7 +539,7 @@ class Page(unittest.TestCase):
 
     def test_with_the_real_clock_fifteen_keys_wait_and_the_rest_ring_the_bell(self):
         page = self.browser
-        page.open(self.server.url("?seed=3&saves=off", copy="bound"))
+        page.open(self.server.url("?seed=3&saves=off&lang=fr", copy="bound"))
         for ch in "xxxxN":
             page.eval("window.borivelIdle()")
             page.type_keys([browser.character(ch)])
@@ -546,7 +627,7 @@ class Page(unittest.TestCase):
         for query, named in (("?seed=abc", "seed=abc"), ("?seed=-5", "seed=-5"),
                              ("?seed=99999999999999999999", "seed=99999999999999999999"),
                              ("?clock=bogus", "clock=bogus"), ("?saves=maybe", "saves=maybe"),
-                             ("?sead=3", "sead")):
+                             ("?sead=3&lang=fr", "sead")):
             page.call("Page.navigate", url=self.server.url(query))
             page.wait_for("%s && !%s.hidden" % (problem, problem))
             text = page.eval(problem + ".textContent")
@@ -559,12 +640,20 @@ class Page(unittest.TestCase):
         page.call("Page.navigate", url="file://" + os.path.abspath(os.path.join(ARGS.page, "index.html")))
         page.wait_for("%s && !%s.hidden" % (problem, problem))
         self.assertIn("HTTP", page.eval(problem + ".textContent"))
+        # Under English, the same lines in English.
+        for query, says in (("?seed=abc&lang=en", "“seed=abc” does not fit: seed wants a whole number"),
+                            ("?clock=bogus&lang=en", "Correct the address or remove this parameter."),
+                            ("?sead=3&lang=en", "does not know the address's parameter “sead”")):
+            page.call("Page.navigate", url=self.server.url(query))
+            page.wait_for("%s && !%s.hidden" % (problem, problem))
+            self.assertIn(says, page.eval(problem + ".textContent"), query)
+        page.eval("localStorage.removeItem('borivel-lang')")
 
     def test_the_clicks_of_a_printed_line_are_8_ms_at_1200_hz(self):
         page = self.browser
         # A copy of its own: the real clock saves, and no other test's
         # automatic slot asks to be resumed.
-        page.open(self.server.url("?seed=3", copy="clicks"))
+        page.open(self.server.url("?seed=3&lang=fr", copy="clicks"))
         # The five title screens, the last one turning the clicks on.
         for ch in "xxxxO":
             page.eval("window.borivelIdle()")
