@@ -8,6 +8,7 @@ lines for a bad address.
     python3 tests/web/test_page.py --page build-web --native build/borivel --data build/pictures
 """
 import argparse
+import json
 import os
 import zlib
 import subprocess
@@ -188,6 +189,9 @@ class Page(unittest.TestCase):
         self.assertEqual([t for t in french if len(t) > 12 and t in body], [])
         self.assertEqual(page.eval("document.getElementById('touchkeys').labels[0].textContent"), "Your command")
         self.assertEqual(page.eval("document.getElementById('mute').textContent"), "Sound: on")
+        manifest = page.eval("fetch(document.querySelector('link[rel=manifest]').href).then(r => r.json())")
+        self.assertEqual((manifest["lang"], manifest["description"]), ("en", page.eval("borivelLanguage.text('description')")))
+        self.assertNotIn(manifest["description"], french)
         # The keys are the English game's: Y for yes, L load, U undo; Menu stays Menu.
         keys = page.eval("[...document.querySelectorAll('#keys .key, #menukeys > .key')]"
                          ".map(k => [k.textContent, k.dataset.keys, k.getAttribute('aria-label')])")
@@ -565,7 +569,7 @@ class Page(unittest.TestCase):
         self.assertIn('"display": "standalone"', manifest["data"])
         # Every icon the page and its manifest name is there.
         icons = page.eval("""Promise.all([...document.querySelectorAll('link[rel~=icon]'), ...%s.map(i => ({href: i.src}))]
-            .map(l => fetch(l.href).then(r => r.ok)))""" % manifest["data"].split('"icons":')[1].rsplit("}", 1)[0])
+            .map(l => fetch(l.href).then(r => r.ok)))""" % json.dumps(json.loads(manifest["data"])["icons"]))
         self.assertTrue(icons and all(icons), icons)
         # One copy of this build in the cache, named after it.
         build = read(os.path.join(ARGS.page, "sw.js")).split('const Build = "')[1].split('"')[0]
