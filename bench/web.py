@@ -6,8 +6,9 @@
                                  1280x800, a phone upright with the field focused
                                  and with the game's menu, a phone on its side
 
-  bytes   every file of the page compressed with gzip -9, and the bytes that
-          scripts/web --serve sent for a first visit, the offline copy included
+  bytes   every file of the page compressed with gzip -9 and with brotli, and the
+          bytes that scripts/web --serve sent for a first visit (brotli when
+          python3-brotli is installed, else gzip), the offline copy included
           (requirement: under 500 KB; goal: under 450 KB)
   start   navigation to the first title picture on the canvas, 127.0.0.1: cold (a
           browser that never saw the page) and warm (the next visits, from the
@@ -28,6 +29,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests", "web"))
 import browser  # noqa: E402
+import serve  # noqa: E402  (platform/web, on the path that browser sets)
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -75,10 +77,16 @@ def idle(chromium, settle=1):
     return (tree_cpu_seconds(pid) - before) / took, (tree_cpu_seconds(pid, "--type=renderer") - renderer) / took
 
 
-def first_picture(chromium, url):
+def first_picture(chromium, url, choose=None):
+    """Milliseconds from the navigation (or from the answer to the first
+    visit's question of language, when one is chosen) to the first title
+    picture."""
     chromium.call("Page.navigate", url=url)
+    if choose:
+        chromium.wait_for("document.getElementById('firstlanguage') && !document.getElementById('firstlanguage').hidden")
+        chromium.eval("document.querySelector('#firstlanguage button[lang=%s]').click()" % choose)
     chromium.wait_for("window.borivelTimes && window.borivelTimes.firstPicture !== undefined")
-    return chromium.eval("window.borivelTimes.firstPicture")
+    return chromium.eval("window.borivelTimes.firstPicture - (window.borivelTimes.chosen || 0)")
 
 
 def pace(chromium, url):
@@ -104,8 +112,8 @@ def shots(folder, page):
     server = browser.Server(page)
     chromium = browser.Browser()
 
-    def living_room(copy, touch):
-        chromium.open(server.url("?seed=3&clock=virtual&saves=on", copy=copy))
+    def living_room(copy, touch, more=""):
+        chromium.open(server.url("?seed=3&clock=virtual&saves=on" + more, copy=copy))
         for key in "xxxxN":
             chromium.eval("window.borivelIdle()")
             if touch:
@@ -133,6 +141,16 @@ def shots(folder, page):
         chromium.emulate(844, 390, True)
         living_room("landscape", True)
         chromium.screenshot(os.path.join(folder, "phone-844x390.png"))
+        # In English with the menu open, and a first visit's question.
+        chromium.emulate(390, 844, True)
+        living_room("english", True, "&lang=en")
+        chromium.tap("#keys [aria-label='Menu']")
+        chromium.wait_for("window.borivelTranscript.includes('M|menu') && window.borivelWaiting")
+        chromium.screenshot(os.path.join(folder, "phone-390x844-english-menu.png"))
+        chromium.eval("localStorage.removeItem('borivel-lang')")
+        chromium.call("Page.navigate", url=server.url("?saves=off", copy="first"))
+        chromium.wait_for("document.getElementById('firstlanguage') && !document.getElementById('firstlanguage').hidden")
+        chromium.screenshot(os.path.join(folder, "phone-390x844-first-visit.png"))
     finally:
         chromium.close()
         server.close()
@@ -144,14 +162,17 @@ def main():
         shots(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else os.path.join(SOURCE, "build-web"))
         return
     page = sys.argv[1] if len(sys.argv) > 1 else os.path.join(SOURCE, "build-web")
-    raw = packed = 0
+    raw = packed = brotli_packed = 0
     for name in sorted(os.listdir(page)):
         with open(os.path.join(page, name), "rb") as f:
             data = f.read()
         raw += len(data)
-        packed += len(gzip.compress(data, 9))
-        print("  %-22s %8d bytes, %7d compressed" % (name, len(data), len(gzip.compress(data, 9))))
-    print("files: %d raw, %d compressed with gzip -9" % (raw, packed))
+        gzipped = len(gzip.compress(data, 9))
+        packed += gzipped
+        by_brotli = len(serve.brotli.compress(data, quality=11)) if serve.brotli else 0
+        brotli_packed += by_brotli
+        print("  %-24s %8d bytes, %7d with gzip -9, %7d with brotli" % (name, len(data), gzipped, by_brotli))
+    print("files: %d raw, %d compressed with gzip -9, %d with brotli" % (raw, packed, brotli_packed))
 
     server = browser.Server(page)
     try:
@@ -160,8 +181,9 @@ def main():
             chromium = browser.Browser()
             try:
                 before = server.bytes_sent
-                # A first visit as a player makes it, at the page's plain address.
-                colds.append(first_picture(chromium, server.url("", copy="cold%d" % run)))
+                # A first visit as a player makes it, at the page's plain
+                # address: from the choice of language.
+                colds.append(first_picture(chromium, server.url("", copy="cold%d" % run), choose="fr"))
                 # The offline copy is made once the page has started.
                 chromium.wait_for("navigator.serviceWorker.controller !== null", timeout=30)
                 sent.append(server.bytes_sent - before)
@@ -172,9 +194,9 @@ def main():
 
         chromium = browser.Browser()
         try:
-            first_picture(chromium, server.url("?seed=1&saves=off"))
+            first_picture(chromium, server.url("?seed=1&saves=off&lang=fr"))
             chromium.wait_for("navigator.serviceWorker.controller !== null", timeout=30)
-            warms = [first_picture(chromium, server.url("?seed=1&saves=off")) for _ in range(5)]
+            warms = [first_picture(chromium, server.url("?seed=1&saves=off&lang=fr")) for _ in range(5)]
             print("start: %.0f ms median to the first title picture cold (runs: %s), %.0f ms warm (runs: %s); "
                   "goal: under 300 ms cold" % (statistics.median(colds), ", ".join("%.0f" % s for s in colds),
                                                statistics.median(warms), ", ".join("%.0f" % s for s in warms)))
@@ -202,7 +224,7 @@ def main():
             print("idle: goal under 1 % of a core")
 
             for saves in ("on", "off"):
-                ratio, wall, end = pace(chromium, server.url("?seed=1&saves=" + saves, copy="pace-" + saves))
+                ratio, wall, end = pace(chromium, server.url("?seed=1&lang=fr&saves=" + saves, copy="pace-" + saves))
                 print("pace: %.4f with saves %s (%.0f ms of wall time out of key waits over %s; goal: 0.98 to 1.02)" %
                       (ratio, saves, wall, end))
         finally:

@@ -693,7 +693,7 @@
   }
   if (!problems.length) {
     if (language.lang || virtualClock) start(language.lang);
-    else language.ask().then(start);
+    else language.ask().then((lang) => { window.borivelTimes.chosen = performance.now(); start(lang); });
   }
 
   // Installed on a phone's home screen, the page plays with no network.

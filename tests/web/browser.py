@@ -41,6 +41,7 @@ class Server:
                 return super().translate_path("/" + path.lstrip("/").partition("/")[2])
 
         handler = functools.partial(Copies, directory=folder)
+        Copies.pack_folder(folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.port = self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
