@@ -187,6 +187,9 @@ if (typeof document === "undefined") {
   function ask() {
     if (lang) return Promise.resolve(lang);
     const panel = document.getElementById("firstlanguage");
+    // The page behind waits too: no Tab nor reader reaches it.
+    const behind = document.querySelectorAll("#top, #stage, #controls, #bar");
+    for (const e of behind) e.inert = true;
     panel.hidden = false;
     return new Promise((resolve) => {
       for (const button of panel.querySelectorAll("button"))
@@ -194,6 +197,7 @@ if (typeof document === "undefined") {
           lang = button.lang;
           keep();
           panel.hidden = true;
+          for (const e of behind) e.inert = false;
           apply();
           resolve(lang);
         }, { once: true });

@@ -248,6 +248,8 @@
       toggleFullscreen();
       return;
     }
+    // Keys pressed while the first visit's question stands are the question's.
+    if (!$("firstlanguage").hidden) return;
     if (event.key === "Tab" || event.isComposing || event.key === "Unidentified" || event.key === "Process") return;
     if (controlTakes(event)) return;
     const altGraph = event.getModifierState && event.getModifierState("AltGraph");
