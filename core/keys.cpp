@@ -1,5 +1,7 @@
 #include "core/keys.h"
 
+#include "core/language.h"
+
 #include <string>
 
 #include "core/game_exit.h"
@@ -81,5 +83,5 @@ void waitKey() { waitKeyByte(); }
 
 int readAnswerKey() {
     platform::machine().beginAnswerWait();
-    return upper(readNotedKey("answer"));
+    return answerMeaning(upper(readNotedKey("answer")));
 }

@@ -81,5 +81,5 @@ void lineEditor(bool menuOpens) {
     transcript::typed(typedLine.str());
     screen().moveTo(0, 155);
     screen().setColour(White);
-    screen().outText("Et maintenant ?");
+    screen().outText(promptText());
 }

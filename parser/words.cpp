@@ -5,10 +5,12 @@
 
 #include "parser/cleanup.h"
 #include "parser/command.h"
+#include "parser/english_words.h"
 #include "parser/replies.h"
 #include "parser/vocabulary.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
+#include "core/language.h"
 #include "core/state.h"
 
 bool isWordCharacter(unsigned char c) {
@@ -51,14 +53,50 @@ WordTable splitIntoWords(std::string_view line) {
     return table;
 }
 
+namespace {
+
+// In English each word is looked up in each French table under the French
+// word that it means there, so that the tables give the canonical words and
+// the replies. A word that is a noun and a verb of different meanings
+// (MILK, WATER) is the verb while no verb came before it, the noun after one.
+void classifyEnglishWord(std::string_view word) {
+    std::string_view noun = frenchWordFor(WordKind::Noun, word);
+    std::string_view verb = frenchWordFor(WordKind::Verb, word);
+    if (!noun.empty() && !verb.empty() && noun != verb) {
+        if (verbWord.empty())
+            noun = {};
+        else
+            verb = {};
+    }
+    nounTable(noun);
+    verbTable(verb);
+    interjectionTable(frenchWordFor(WordKind::Interjection, word));
+}
+
+// Two English words that are one (PICK UP) become the first of them.
+void joinEnglishPhrases(WordTable& table, int lastWord) {
+    for (int i = 1; i < lastWord; ++i) {
+        if (table.words[i].empty() || !isEnglishPhrase(table.words[i].str(), table.words[i + 1].str())) continue;
+        table.words[i] = table.words[i].str() + " " + table.words[i + 1].str();
+        table.words[i + 1].clear();
+    }
+}
+
+}  // namespace
+
 void classifyWords() {
-    const WordTable table = splitIntoWords(typedLine.str());
+    WordTable table = splitIntoWords(typedLine.str());
     int lastWord = table.count < WordTableSize ? table.count : WordTableSize;
+    if (inEnglish()) joinEnglishPhrases(table, lastWord);
     for (int index = 1; index <= lastWord; ++index) {
         const std::string_view word = table.at(index);
-        nounTable(word);
-        verbTable(word);
-        interjectionTable(word);
+        if (inEnglish()) {
+            classifyEnglishWord(word);
+        } else {
+            nounTable(word);
+            verbTable(word);
+            interjectionTable(word);
+        }
         if (!interjectionReply.empty() || (!verbWord.empty() && !nounWord.empty())) break;
     }
 }

@@ -22,6 +22,7 @@ struct FrontEndRequest {
     std::unique_ptr<KeySource> keys;  // a key file, or null: the front end's own input
     bool realClock = false;
     std::vector<std::string> args;    // the front end's own options, as given
+    bool english = false;             // the game is in English: so are the front end's own words
 };
 
 struct FrontEnd {

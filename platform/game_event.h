@@ -16,12 +16,15 @@ struct GameEvent {
         Covered,       // the picture named `text` at (x, y) is gone, under a bar or a newer picture
         Bar,           // a solid bar from (x, y) to (x2, y2), corners included
         Exits,         // the compass shows the letters of `text` (N, S, E, O; empty for none)
+        ObjectGained,  // the object whose icon is the picture `text` comes into the panel
+        ObjectLost,    // ... and leaves it
+        MenuPage,      // a page of the game menu, titled `text`, is drawn; its rows come as Text
         KeyWait,       // the game reads a key: `text` is line, wait, answer, key or console
         ScreenAside,   // the screen is put aside (a map, the plan, the menu over the room)
         ScreenBack,    // the screen put aside last is back as it was
         Object,        // an object carried that the panel does not draw: `text` is its words
-        Menu,          // the game menu: `text` is what it did (menu, saved 1, loaded 2, undone,
-                       // refused ..., new, resume?, resumed)
+        Menu,          // the game menu: `text` is what it did (menu, saved, loaded, undone,
+                       // refused, new, resume?, resumed), `detail` the slot, the file or the reply
         Room,          // the player comes into room `number`
         Typed,         // the player typed the line `text` at the prompt
         Console,       // the fake DOS prompt writes `text`
@@ -30,6 +33,7 @@ struct GameEvent {
     };
     Kind kind;
     std::string_view text = {};
+    std::string_view detail = {};
     int number = 0;
     int x = 0, y = 0, x2 = 0, y2 = 0;
     int width = 0, height = 0;
@@ -47,9 +51,20 @@ struct GameEvent {
     }
     // The menu came back from a save's pixels: a load, an undo, a resume.
     bool screenRestored() const {
-        return kind == Kind::Menu && (text == "undone" || text.starts_with("loaded") || text == "resumed");
+        return kind == Kind::Menu && (text == "undone" || text == "loaded" || text == "resumed");
     }
 };
+
+// Hears the game's events beside the front end: the transcript file is one.
+class GameListener {
+public:
+    virtual ~GameListener() = default;
+    virtual void hear(const GameEvent& event) = 0;
+};
+// Listeners hear every event, after the front end, whichever machine runs.
+void addListener(GameListener* listener);
+void removeListener(GameListener* listener);
+void tellListeners(const GameEvent& event);
 
 // The event as the transcript writes it (a note has its line too, for the
 // front ends that pass lines on).

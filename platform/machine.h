@@ -45,6 +45,9 @@ public:
     virtual void bell() {}
     // Text mode shows the text console instead of the graphics screen.
     virtual void setTextMode(bool on) { textMode_ = on; }
+    // The player chose the language at the start: the front end's own words
+    // follow it.
+    virtual void languageChosen(bool /*english*/) {}
     bool textMode() const { return textMode_; }
 
     // What the game reports as it plays (platform/game_event.h), for the

@@ -1,6 +1,7 @@
 #include "screen/inventory.h"
 
 #include "core/state.h"
+#include "core/transcript.h"
 #include "platform/surface.h"
 #include "screen/layout.h"
 #include "screen/picture.h"
@@ -88,6 +89,7 @@ void eraseIcon(int x1, int y1, int x2, int y2) { fillSolid(x1, y1, x2, y2, Light
 void take(Item item) {
     const ItemIcon& i = icon(item);
     showIcon(item);
+    if (!*i.flag) transcript::panelObject(i.picture, true);
     if (!*i.flag && i.counts) ++objectCount;
     *i.flag = true;
 }
@@ -95,6 +97,7 @@ void take(Item item) {
 void drop(Item item) {
     const ItemIcon& i = icon(item);
     eraseIcon(item);
+    if (*i.flag) transcript::panelObject(i.picture, false);
     if (*i.flag && i.counts) --objectCount;
     *i.flag = false;
 }

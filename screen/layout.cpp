@@ -5,6 +5,7 @@
 #include "platform/machine.h"
 #include "platform/surface.h"
 #include "core/keys.h"
+#include "core/language.h"
 #include "core/state.h"
 #include "core/transcript.h"
 #include "screen/inventory.h"
@@ -32,7 +33,7 @@ void clearScreen() {
 
 void drawPrompt() {
     screen().setColour(15);
-    screen().outTextAt(0, 155, "Et maintenant ?");
+    screen().outTextAt(0, 155, promptText());
 }
 
 void drawFixedLayout() {
@@ -66,7 +67,8 @@ void showExits(std::string_view letters) {
         case 'N': screen().outTextAt(8, 0, "N"); break;
         case 'S': screen().outTextAt(8, 16, "S"); break;
         case 'E': screen().outTextAt(16, 8, "E"); break;
-        case 'O': screen().outTextAt(0, 8, "O"); break;
+        // West is O in French and W in English; the exits keep their letter.
+        case 'O': screen().outTextAt(0, 8, inEnglish() ? "W" : "O"); break;
         default: break;
         }
     }
@@ -74,7 +76,10 @@ void showExits(std::string_view letters) {
     screen().moveTo(x, y);
 }
 
-void printLine(int line, std::string_view text) {
+std::string_view promptText() { return inEnglish() ? "What now ?" : "Et maintenant ?"; }
+
+void printLine(int line, std::string_view french) {
+    const std::string text = shown(french);
     transcript::message(line, text);
     if (line == 1) {
         fillSolid(0, 177, 319, 199, Black);
@@ -94,7 +99,8 @@ void printLine(int line, std::string_view text) {
     }
 }
 
-void drawTextNow(int x, int y, std::string_view text) {
+void drawTextNow(int x, int y, std::string_view french) {
+    const std::string text = shown(french);
     transcript::textAt(x, y, text);
     screen().outTextAt(x, y, text);
 }

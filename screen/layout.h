@@ -14,7 +14,8 @@ constexpr int MessageAreaTop = 154;
 
 void drawFixedLayout();
 void showExits(std::string_view letters);
-// Line 1 wipes both message lines first; line 2 prints over line 2.
+// Line 1 wipes both message lines first; line 2 prints over line 2. Both
+// print the text in the game's language, as drawTextNow does.
 void printLine(int line, std::string_view text);
 // Text drawn at once (credits, riddles), in the current drawing colour.
 void drawTextNow(int x, int y, std::string_view text);
@@ -24,3 +25,5 @@ void fillCloseDot(int x1, int y1, int x2, int y2, int colour);
 void clearScreen();
 // The prompt "Et maintenant ?" at (0, 155).
 void drawPrompt();
+// The prompt's words in the game's language.
+std::string_view promptText();

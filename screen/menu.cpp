@@ -1,5 +1,6 @@
 #include "screen/menu.h"
 
+#include "core/language.h"
 #include "core/transcript.h"
 #include "screen/layout.h"
 
@@ -12,7 +13,8 @@ constexpr int ScreenRight = 319, ScreenBottom = 199;
 
 // Menu text is drawn at once; the front ends that read the screen aloud
 // hear it as a note.
-void menuText(int x, int y, int colour, const std::string& text) {
+void menuText(int x, int y, int colour, const std::string& french) {
+    const std::string text = shown(french);
     screen().setColour(colour);
     screen().outTextAt(x, y, text);
     transcript::textAt(x, y, text, false);
@@ -21,9 +23,9 @@ void menuText(int x, int y, int colour, const std::string& text) {
 // A page's line: drawn as it is, heard as its words say.
 void menuLine(int x, int y, const MenuLine& line) {
     screen().setColour(line.colour);
-    screen().outTextAt(x, y, line.text);
+    screen().outTextAt(x, y, shown(line.text));
     if (line.continues) return;
-    const std::string& heard = line.words.empty() ? line.text : line.words;
+    const std::string heard = shown(line.words.empty() ? line.text : line.words);
     transcript::textAt(x, y, heard, false);
 }
 }  // namespace
@@ -50,11 +52,12 @@ MenuCover::~MenuCover() {
 }
 
 void drawMenuPage(const std::string& title, const std::vector<MenuLine>& lines) {
+    transcript::menuPage(title);
     fillSolid(Left, Top, Right, Bottom, Black);
     screen().setColour(White);
     screen().rectangle(Left + 2, Top + 2, Right - 2, Bottom - 2);
     const int centre = (Left + Right + 1) / 2;
-    menuText(centre - screen().textWidth(title) / 2, Top + 8, LightCyan, title);
+    menuText(centre - screen().textWidth(shown(title)) / 2, Top + 8, LightCyan, title);
     screen().setColour(LightMagenta);
     screen().rectangle(Left + 8, Top + 19, Right - 8, Top + 19);
     int y = Top + 26;
@@ -68,7 +71,7 @@ void drawQuestionScreen(const std::vector<std::string>& lines) {
     clearScreen();
     int y = 100 - static_cast<int>(lines.size()) * 6;
     for (const std::string& line : lines) {
-        menuText(160 - screen().textWidth(line) / 2, y, White, line);
+        menuText(160 - screen().textWidth(shown(line)) / 2, y, White, line);
         y += 12;
     }
 }
@@ -77,7 +80,7 @@ void drawScreenPage(const std::string& title, const std::vector<MenuLine>& lines
     fillSolid(0, 0, ScreenRight, ScreenBottom, Black);
     screen().setColour(White);
     screen().rectangle(1, 1, ScreenRight - 1, ScreenBottom - 1);
-    menuText(160 - screen().textWidth(title) / 2, 6, LightCyan, title);
+    menuText(160 - screen().textWidth(shown(title)) / 2, 6, LightCyan, title);
     screen().setColour(LightMagenta);
     screen().rectangle(8, 17, ScreenRight - 8, 17);
     int y = 23;
@@ -86,7 +89,7 @@ void drawScreenPage(const std::string& title, const std::vector<MenuLine>& lines
         menuLine(8, y, line);
         y += 10;
     }
-    menuText(160 - screen().textWidth(footer) / 2, ScreenBottom - 12, LightMagenta, footer);
+    menuText(160 - screen().textWidth(shown(footer)) / 2, ScreenBottom - 12, LightMagenta, footer);
 }
 
 std::vector<std::string> wrapWords(const std::string& text, std::size_t width) {

@@ -1,5 +1,6 @@
 #include "screen/picture.h"
 
+#include <cctype>
 #include <string>
 
 #include "platform/files.h"
@@ -7,11 +8,33 @@
 #include "screen/layout.h"
 #include "core/game_exit.h"
 #include "core/keys.h"
+#include "core/language.h"
 #include "core/state.h"
 #include "core/transcript.h"
 
-void showPicture(std::string_view prefix, std::string_view name, int x, int y) {
-    std::string fileName = std::string(prefix) + std::string(name) + ".cds";
+namespace {
+
+// The pictures with words that the player must read (the letters, the plan,
+// the title screens, the signs a command names) have an English version of
+// their own, drawn from the same pieces: its name ends in "e".
+constexpr std::string_view englishPictures[] = {
+    "c0100", "c0110", "c0120", "c0130", "c0140", "c0400", "c0600", "c0650", "c0900", "c1000",
+    "c1100", "p0825", "c2100", "c2600", "c2700", "c3500", "c3650", "c4210",
+};
+
+}  // namespace
+
+std::string englishPictureName(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view english : englishPictures)
+        if (lower == english) return lower + "e";
+    return std::string(name);
+}
+
+void showPicture(std::string_view prefix, std::string_view frenchName, int x, int y) {
+    const std::string name = inEnglish() ? englishPictureName(frenchName) : std::string(frenchName);
+    std::string fileName = std::string(prefix) + name + ".cds";
     platform::FileRead file = platform::readFileNoCase(fileName);
     if (file.status != 0) {
         static const char* const reasons[] = {"", "", "file not found", "path not found", "", "access denied"};

@@ -1,6 +1,7 @@
 // Pictures on the screen: showPicture reads a picture file, expands it and
 // puts it.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "cds/format.h"
@@ -24,3 +25,6 @@ constexpr int PictureY = 2;
 void showPicture(std::string_view prefix, std::string_view name, int x, int y);
 // The same from the picture folder itself.
 void showPicture(std::string_view name, int x, int y);
+// The name of the picture as the game in English shows it: the English
+// version's (c0900e) when the picture has one, else the name itself.
+std::string englishPictureName(std::string_view name);

@@ -14,7 +14,13 @@
 #include "core/resume.h"
 #include "core/save_file.h"
 #include "core/transcript.h"
+#include "parser/english.h"
+#include "shell/english.h"
+#include "shell/language_setting.h"
+#include "screen/menu.h"
+#include "core/language.h"
 #include "shell/saves.h"
+#include "world/regions.h"
 #include "world/room.h"
 
 
@@ -86,8 +92,31 @@ void playRooms() {
 }
 }  // namespace
 
+void addEnglishTexts() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    for (auto table : {homeEnglish(), townEnglish(), airportEnglish(), asylumEnglish(), mbazaEnglish(),
+                       interiorEnglish(), volcanoEnglish(), endingsEnglish(), everywhereEnglish(), parserEnglish(),
+                       shellEnglish()})
+        addTranslations(table);
+}
+
+// The choice offered in both languages before the first title screen; the
+// window keeps it for the next start.
+void chooseLanguage() {
+    drawQuestionScreen({"FRANCAIS OU ENGLISH ?", "", "F : EN FRANCAIS", "E : IN ENGLISH"});
+    const bool english = readKeyUpper() == 'E';
+    clearScreen();
+    setGameLanguage(english ? Language::English : Language::French);
+    platform::machine().languageChosen(english);
+    languageSetting::write(english ? "en" : "fr");
+}
+
 void playGame(const GameStart& start) {
+    addEnglishTexts();
     startGraphics();
+    if (start.askLanguage) chooseLanguage();
     bool resumed = false;
     if (start.from) {
         saves::restore(*start.from);

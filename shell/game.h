@@ -13,6 +13,7 @@ void playCurrentRoom();
 struct GameStart {
     bool skipTitles = false;           // a start state: straight to its room
     bool offerResume = false;          // ask first whether to go on with slot 0
+    bool askLanguage = false;          // the window, by hand, and no language chosen yet: ask it first
     const Snapshot* from = nullptr;    // a loaded save: straight to its prompt
 };
 // The whole game from the title screens to the closing pictures.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "parser/dos_prompt.h"
 #include "platform/files.h"
@@ -18,9 +19,11 @@
 #include "platform/random.h"
 #include "platform/stop.h"
 #include "shell/game.h"
+#include "shell/language_setting.h"
 #include "shell/options.h"
 #include "shell/run_files.h"
 #include "shell/saves.h"
+#include "core/language.h"
 #include "core/state.h"
 #include "core/transcript.h"
 #include "world/everywhere.h"
@@ -67,7 +70,7 @@ Snapshot loadFromCommandLine(const std::string& what) {
         const int status = why->kind == SaveRefusal::Missing || why->kind == SaveRefusal::Unreadable ? 2 : 100;
         throw GameExit{status, "error " + std::to_string(status), "borivel: save '" + what + "': " + why->detail};
     }
-    transcript::menu("loaded " + what);
+    transcript::menu("loaded", what);
     return snapshot;
 }
 
@@ -109,10 +112,21 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
     }
     platform::setDataFolder(options.data == "." ? "" : options.data);
 
+    // The window played by hand keeps the player's language for the next
+    // start, and asks it when none was ever chosen; with --keys, --headless
+    // or --text the game is French unless --lang says otherwise.
+    std::string language = options.lang;
+    // (The browser page keeps its own choice and passes --lang.)
+    const bool byHand = std::string_view(frontEnd.name) == "window" && !options.keysGiven;
+    if (byHand && language.empty()) language = languageSetting::read();
+    else if (byHand) languageSetting::write(language);
+    setGameLanguage(language == "en" ? Language::English : Language::French);
+
     platform::FrontEndRequest request;
     request.keys = std::move(keys);
     request.realClock = options.clock.empty() ? frontEnd.realClockByDefault : options.clock == "real";
     request.args = options.frontEndArgs[frontEnd.name];
+    request.english = inEnglish();
     std::string error;
     machine = frontEnd.make(request, error);
     if (!machine) {
@@ -141,6 +155,7 @@ void run(Options& options, std::unique_ptr<platform::Machine>& machine, bool& tr
     if (!options.load.empty()) loaded = loadFromCommandLine(options.load);
     start.from = loaded ? &*loaded : nullptr;
     start.offerResume = !saves::folder().empty() && !loaded && options.startState.empty();
+    start.askLanguage = byHand && language.empty() && !loaded && options.startState.empty();
     saves::install();
     playGame(start);
 }

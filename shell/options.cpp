@@ -11,7 +11,8 @@ namespace {
 
 const char* const Usage =
     "Usage: borivel [options]\n"
-    "A graphical text adventure in French. With no options: the full game in a window.\n"
+    "A graphical text adventure in French, or in English with --lang en.\n"
+    "With no options: the full game in a window.\n"
     "\n";
 
 const char* const Settings =
@@ -45,7 +46,14 @@ std::string takeSeed(Options& o, const std::string& s) {
     return "";
 }
 
+std::string takeLanguage(Options& o, const std::string& v) {
+    if (v != "fr" && v != "en") return "--lang takes fr or en, not '" + v + "'";
+    o.lang = v;
+    return "";
+}
+
 const OptionRow optionRows[] = {
+    {"--lang", "fr|en", "the game in French (the default) or in English", takeLanguage},
     {"--data", "DIR", "the folder of the picture files (.cds)",
      [](Options& o, const std::string& v) { o.data = v; return std::string(); }},
     {"--clock", "real|virtual", "delays in real time or only counted", takeClock},

@@ -19,6 +19,7 @@ struct Options {
     bool savesGiven = false;
     std::string load;                // a slot digit or a save file, or ""
     bool noMarker = false;  // no marker while a key is awaited
+    std::string lang;       // "", "fr" or "en": "" is French, and the window may ask
     bool seedGiven = false;
     std::uint32_t seed = 0;
     // Each front end's own options, as given, by the front end's name.

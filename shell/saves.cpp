@@ -18,6 +18,7 @@
 
 #include "core/game_menu.h"
 #include "core/keys.h"
+#include "core/language.h"
 #include "core/resume.h"
 #include "core/state.h"
 #include "core/transcript.h"
@@ -89,7 +90,7 @@ std::optional<SaveRefusal> writeWhole(const std::string& path, const std::string
     return std::nullopt;
 }
 
-void refused(const SaveRefusal& why) { transcript::menu("refused " + why.reply); }
+void refused(const SaveRefusal& why) { transcript::menu("refused", shown(why.reply)); }
 
 // At each prompt, before the line is read: an undo point, and the
 // automatic slot.
@@ -124,13 +125,14 @@ std::string slotLine(int slot) {
     std::string line = std::to_string(slot) + (slot == 0 ? " AUTO " : " ");
     Snapshot s;
     auto why = readSlot(slot, s);
-    if (why) return line + (why->kind == K::Missing ? "LIBRE" : "ILLISIBLE");
+    // The line is drawn as it stands: its words are put in the game's language here.
+    if (why) return line + shown(why->kind == K::Missing ? "LIBRE" : "ILLISIBLE");
     std::time_t t = static_cast<std::time_t>(s.savedAt);
     std::tm local{};
     localtime_r(&t, &local);
     char when[32];
     std::strftime(when, sizeof when, "%d/%m/%y %H:%M", &local);
-    return line + when + " " + placeName(s.room);
+    return line + when + " " + shown(placeName(s.room));
 }
 
 // The slot page: a digit from first to 9, or -1 to go back to the menu.
@@ -171,14 +173,15 @@ bool hintPage() {
             int& shown = nudgesShown[puzzle];
             shown = std::min(shown + 1, 3);
             // A puzzle of another part of the world says where it is.
-            std::string title = puzzle->title;
-            if (puzzle->region != help::regionOf(currentRoom)) title = std::string(puzzle->region) + " : " + title;
+            const help::Words words = help::wordsOf(*puzzle);
+            std::string title = words.title;
+            if (puzzle->region != help::regionOf(currentRoom)) title = ::shown(puzzle->region) + " : " + title;
             bool first = true;
             for (const std::string& line : wrapWords(title, 37)) {
                 lines.push_back({line, LightCyan, title, !first});
                 first = false;
             }
-            const std::string nudges[] = {puzzle->nudge, puzzle->plainer, help::commandNudge(*puzzle)};
+            const std::string nudges[] = {words.nudge, words.plainer, help::commandNudge(*puzzle)};
             // Cut to the page's width; heard whole, one nudge a line.
             for (int n = 0; n < shown; ++n) {
                 bool first = true;
@@ -190,7 +193,8 @@ bool hintPage() {
             }
         }
         std::string footer = puzzle && nudgesShown[puzzle] < 3 ? "I  INDICE SUIVANT   " : "";
-        drawScreenPage("INDICES", lines, footer + "ENTREE  RETOUR AU JEU");
+        // The footer's two parts find their English apart.
+        drawScreenPage("INDICES", lines, ::shown(footer) + ::shown("ENTREE  RETOUR AU JEU"));
         int key = readKeyUpper();
         if (key == 13 || key == 27) return true;
         if (key != 'I' || !puzzle) return false;
@@ -207,7 +211,7 @@ void gameMenu(MenuFrom /*from*/) {
         MenuCover cover;
         for (bool open = true; open;) {
             drawMainPage();
-            switch (readKeyUpper()) {
+            switch (menuKeyMeaning(readKeyUpper())) {
             case 27: open = false; break;
             case 'S': {
                 int slot = chooseSlot("SAUVER DANS QUEL NUMERO ?", 1);
@@ -219,8 +223,8 @@ void gameMenu(MenuFrom /*from*/) {
                     refused(*why);
                     reply = why->reply;
                 } else {
-                    transcript::menu("saved " + std::to_string(slot));
-                    reply = "PARTIE SAUVEE AU NUMERO " + std::to_string(slot) + "...";
+                    transcript::menu("saved", std::to_string(slot));
+                    reply = filledIn("PARTIE SAUVEE AU NUMERO #...", std::to_string(slot));
                 }
                 break;
             }
@@ -234,10 +238,10 @@ void gameMenu(MenuFrom /*from*/) {
                     reply = why->reply;
                     break;
                 }
-                transcript::menu("loaded " + std::to_string(slot));
+                transcript::menu("loaded", std::to_string(slot));
                 history.clear();
                 pending = std::move(loaded);
-                pendingReply = "PARTIE DU NUMERO " + std::to_string(slot) + " CHARGEE...";
+                pendingReply = filledIn("PARTIE DU NUMERO # CHARGEE...", std::to_string(slot));
                 outcome = Outcome::Restore;
                 break;
             }
@@ -249,13 +253,13 @@ void gameMenu(MenuFrom /*from*/) {
                     outcome = Outcome::Restore;
                 } else {
                     reply = "RIEN A ANNULER...";
-                    transcript::menu("refused " + reply);
+                    transcript::menu("refused", ::shown(reply));
                 }
                 break;
             case 'N':
                 drawMenuPage("NOUVELLE PARTIE ?", {{"O  OUI, TOUT RECOMMENCER", White},
                                                    {"AUTRE TOUCHE  NON", LightMagenta}});
-                if (readKeyUpper() == 'O') {
+                if (menuKeyMeaning(readKeyUpper()) == 'O') {
                     transcript::menu("new");
                     outcome = Outcome::NewGame;
                     open = false;
@@ -364,7 +368,7 @@ bool offerResume() {
     clearScreen();
     std::string place = slotLine(0).substr(7);
     drawQuestionScreen({"UNE PARTIE EST EN COURS :", place, "", "LA REPRENDRE ? (O/N)"});
-    if (readKeyUpper() != 'O') {
+    if (menuKeyMeaning(readKeyUpper()) != 'O') {
         clearScreen();
         return false;
     }

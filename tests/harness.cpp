@@ -253,7 +253,11 @@ platform::GameEvent eventOf(std::string_view line) {
     case 'K': return {.kind = K::KeyWait, .text = rest, .kept = false};
     case 'S': return {.kind = K::ScreenAside, .kept = false};
     case 'B': return {.kind = K::ScreenBack, .kept = false};
-    case 'M': return {.kind = K::Menu, .text = rest};
+    case 'M': {
+        const std::size_t blank = rest.find(' ');
+        if (blank == std::string_view::npos) return {.kind = K::Menu, .text = rest};
+        return {.kind = K::Menu, .text = rest.substr(0, blank), .detail = rest.substr(blank + 1)};
+    }
     case 'C': return {.kind = K::Console, .text = rest};
     default: ADD_FAILURE() << "no event for the line " << line; return e;
     }

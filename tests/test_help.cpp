@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "core/save_file.h"
+#include "shell/english.h"
 #include "core/state.h"
 #include "tests/harness.h"
 #include "world/help.h"
@@ -29,12 +31,16 @@ void takeState(const std::string& json) {
     ASSERT_EQ(loadGameStateJson(json), "") << json;
 }
 
+// The language the road is played in.
+bool english = false;
+
 // The game in words, from a start state: each line answers one read.
 PlayResult playLines(const std::string& state, const std::vector<std::string>& lines) {
     PlayOptions options;
     options.startState = state;
     options.seed = 3;
     options.args = {"--text"};
+    if (english) options.args = {"--text", "--lang", "en"};
     options.keysAsInput = true;
     std::string keys;
     for (const std::string& line : lines) keys += line + "\n";
@@ -65,8 +71,9 @@ PlayResult typeLines(const std::string& state, const std::vector<std::string>& c
             run = playLines(state, lines);
             if (run.flag("gameWon") || run.flag("gameOver")) return;
             std::string prompt = lastLine(run.output);
-            if (prompt.rfind("(Entrée)", 0) == 0) lines.push_back("");
-            else if (prompt.rfind("(O/N)", 0) == 0 && answer) lines.push_back(answer(lastLine(run.output, 1)));
+            if (prompt.rfind("(Entrée)", 0) == 0 || prompt.rfind("(Enter)", 0) == 0) lines.push_back("");
+            else if ((prompt.rfind("(O/N)", 0) == 0 || prompt.rfind("(Y/N)", 0) == 0) && answer)
+                lines.push_back(answer(lastLine(run.output, 1)));
             else return;
         }
     };
@@ -79,6 +86,11 @@ PlayResult typeLines(const std::string& state, const std::vector<std::string>& c
 
 // The luggage search as the nudge says: the six things it names are kept.
 std::string luggageAnswer(const std::string& question) {
+    if (english) {
+        for (const char* kept : {"TALISMAN", "GLASSES", "PERMIT", "PIPE", "PASSPORT", "TICKET"})
+            if (question.find(kept) != std::string::npos) return "Y";
+        return "N";
+    }
     for (const char* kept : {"TALISMAN", "LUNETTES", "PERMIS", "PIPE", "PASSEPORT", "TICKET"})
         if (question.find(kept) != std::string::npos) return "O";
     return "N";
@@ -87,23 +99,31 @@ std::string luggageAnswer(const std::string& question) {
 // The padded room: patience, then each riddle answered, or answered wrongly
 // and patience again when it has no answer, as the nudges say.
 PlayResult paddedRoom(const std::string& state) {
-    static const char* const patience[] = {"ATTENDRE", "PATIENTER", "PATIENTER", "ESPERER", "ESPERER",
-                                           "PRIER",    "PRIER",     "SUPPLIER",  "SUPPLIER"};
-    std::vector<std::string> lines = {"ATTENDRE"};
+    static const char* const french[] = {"ATTENDRE", "PATIENTER", "PATIENTER", "ESPERER", "ESPERER",
+                                         "PRIER",    "PRIER",     "SUPPLIER",  "SUPPLIER"};
+    static const char* const inEnglish[] = {"WAIT", "BE PATIENT", "BE PATIENT", "HOPE", "HOPE",
+                                            "PRAY", "PRAY",       "BEG",        "BEG"};
+    // The English riddles' answers, riddle by riddle ("" where none answers).
+    static const char* const englishAnswers[20] = {
+        "EAGLET", "COUSIN", "14",  "ALCOHOL", "TORTOISE", "TARTEMPION", "FILL IN", "SNAKE",  "",      "",
+        "COW",    "DISHES", "APPLE", "LETTUCE", "CLOUD",  "NO",         "MOTHER",  "DOG",    "BUTTON", "NEVER"};
+    const char* const* patience = english ? inEnglish : french;
+    std::vector<std::string> lines = {patience[0]};
     PlayResult run;
     for (int stage = 1; stage < 9; ++stage) {
         run = typeLines(state, lines);
         int asked = 0;
         for (const std::string& line : run.lines)
             for (int n = 1; n <= 20; ++n)
-                if (line == "T|82,109|" + std::string(riddle(n).lines[0])) asked = n;
+                if (line == "T|82,109|" + (english ? shownIn(Language::English, riddle(n).lines[0]) : riddle(n).lines[0]))
+                    asked = n;
         if (asked == 0) break;
-        std::string answer = riddle(asked).answer;
-        if (answer != "vide") {
+        std::string answer = english ? englishAnswers[asked - 1] : riddle(asked).answer;
+        if (answer != "vide" && !answer.empty()) {
             lines.push_back(answer);
             return typeLines(state, lines);
         }
-        lines.push_back("NON");
+        lines.push_back(english ? "NO" : "NON");
         lines.push_back(patience[stage]);
     }
     ADD_FAILURE() << "no riddle answered\n" << run.dump();
@@ -129,8 +149,11 @@ TEST(GameHelp, TheReadmeHintSheetIsTheGamesOwn) {
 
 // Each puzzle, from the moment the help offers it, is solved by typing its
 // last nudge, and the next one offered follows: the whole road, from the
-// living room to the pendulum's gold.
-TEST(GameHelp, TypingWhatTheLastNudgesSayWinsTheGame) {
+// living room to the pendulum's gold, in French and, with the English
+// nudges, in English.
+void followTheRoad(bool inEnglish) {
+    english = inEnglish;
+    addEnglishTexts();
     std::string state = R"({"currentRoom":44,"soundChoice":"N"})";
     std::vector<std::string> followed;
     bool won = false;
@@ -140,10 +163,12 @@ TEST(GameHelp, TypingWhatTheLastNudgesSayWinsTheGame) {
         ASSERT_NE(puzzle, nullptr) << "nothing offered before the end, after: " << followed.back();
         std::string title = puzzle->title;
         followed.push_back(title);
+        setGameLanguage(english ? Language::English : Language::French);
+        const std::vector<std::string> commands = help::commandList(*puzzle);
+        setGameLanguage(Language::French);
         PlayResult run = title == "LA CHAMBRE CAPITONNEE" ? paddedRoom(state)
-                         : title == "LA FOUILLE DES BAGAGES"
-                             ? typeLines(state, help::commandList(*puzzle), luggageAnswer)
-                             : typeLines(state, help::commandList(*puzzle));
+                         : title == "LA FOUILLE DES BAGAGES" ? typeLines(state, commands, luggageAnswer)
+                                                             : typeLines(state, commands);
         if (run.flag("gameWon")) {
             won = true;
             break;
@@ -154,7 +179,11 @@ TEST(GameHelp, TypingWhatTheLastNudgesSayWinsTheGame) {
         ASSERT_TRUE(puzzle->done()) << title << " is still offered after its commands\n" << run.output;
     }
     EXPECT_TRUE(won) << "the road followed: " << testing::PrintToString(followed);
+    english = false;
 }
+
+TEST(GameHelp, TypingWhatTheLastNudgesSayWinsTheGame) { followTheRoad(false); }
+TEST(GameHelp, TypingWhatTheEnglishNudgesSayWinsTheGameInEnglish) { followTheRoad(true); }
 
 // The menu's I: each press one nudge more, and Enter back to the game at
 // the same prompt, the words of the page heard in words too.

@@ -170,10 +170,12 @@ TEST(Pictures, CompletePicturesHaveTheSizeOfTheirPlace) {
         "c5001", "c5100", "c5200", "c5300", "c5400", "c5500", "c5600", "c5700", "c5800", "c5900",
         "c6000", "c6200"};
     const std::set<std::string> fullScreen = {"c0100", "c0110", "c0120", "c0130", "c0140", "c0600", "c0650"};
-    for (const auto& [name, path] : builtPictures()) {
-        if (name[0] != 'c') continue;
+    for (const auto& [built, path] : builtPictures()) {
+        if (built[0] != 'c') continue;
         Picture p;
-        ASSERT_TRUE(decode(name, p));
+        ASSERT_TRUE(decode(built, p));
+        // A picture in English (c0900e) takes the place of its French one.
+        const std::string name = built.size() == 6 && built.back() == 'e' ? built.substr(0, 5) : built;
         std::string size = std::to_string(p.width) + "x" + std::to_string(p.height);
         if (roomSized.count(name)) EXPECT_EQ(size, "243x149") << name;
         else if (fullScreen.count(name)) EXPECT_EQ(size, "320x200") << name;

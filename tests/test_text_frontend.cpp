@@ -182,7 +182,16 @@ TEST(TextFrontEnd, TheWordsTellWhatTheScreenShows) {
     // Nothing of these lines reached the game.
     EXPECT_FALSE(run.saw(">+"));
     EXPECT_FALSE(run.saw(">="));
+}
 
+// The hint page covers the whole screen, the panel too, and gives it back:
+// nothing carried is said to be lost.
+TEST(TextFrontEnd, TheHintPageLosesNoObject) {
+    PlayResult run = playInWords(titleKeys() + "LAVER COUPE\n*\nI\n\n+\n", "", 1);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string glasses = platform::findPictureWords("i0702")->words;
+    EXPECT_TRUE(saysInOrder(run, {"INDICES", "Et maintenant ? +", "Vous portez :", "  " + glasses}));
+    EXPECT_EQ(run.output.find("Objet perdu"), std::string::npos) << run.output;
 }
 
 // The luggage search in words: its rhythm is said, and an answer typed at
@@ -211,6 +220,10 @@ TEST(TextFrontEnd, EveryPictureHasItsWords) {
         EXPECT_FALSE(words.empty()) << p.name << " has no words in art/*/descriptions.txt";
         bool ended = words.ends_with(".") || words.ends_with("!") || words.ends_with("?") || words.ends_with("»");
         EXPECT_TRUE(words.empty() || ended) << p.name << ", words that stop short: " << words;
+        std::string english = p.english;
+        EXPECT_FALSE(english.empty()) << p.name << " has no words in art/*/descriptions.en.txt";
+        bool englishEnded = english.ends_with(".") || english.ends_with("!") || english.ends_with("?") || english.ends_with("\"");
+        EXPECT_TRUE(english.empty() || englishEnded) << p.name << ", English words that stop short: " << english;
     }
     for (const char* dir : {"shell", "screen", "parser", "world"})
         for (const auto& e : fs::recursive_directory_iterator(fs::path(BORIVEL_SOURCE_DIR) / dir)) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_menu.h"
+#include "core/language.h"
 #include "parser/dos_prompt.h"
 #include "parser/editor.h"
 #include "parser/words.h"
@@ -19,34 +20,36 @@ using platform::screen;
 
 namespace {
 
-// Prints the answer and marks the command as dealt with.
-void answer(std::string_view line1, std::string_view line2 = "") {
+// Prints the answer: the command is dealt with.
+bool answer(std::string_view line1, std::string_view line2 = "") {
     printLine(1, line1);
     if (!line2.empty()) printLine(2, line2);
-    commandText.clear();
+    return true;
 }
 
 bool isHomeRoom(int room) { return room == Office || room == Vestibule || room == LivingRoom; }
 bool isLetterRoom(int room) { return room == LetterFirstPage || room == LetterSecondPage || room == Annex; }
 
 // Shows a full-size picture over the room's until a key, then puts the room back.
-void showOverRoom(const char* picture) {
+bool showOverRoom(const char* picture) {
     std::vector<std::uint8_t> saved = screen().getImage(PictureX, PictureY, 317, 151);
     transcript::screenAside();
     showPicture(picture, PictureX, PictureY);
     waitKey();
     screen().putImage(PictureX, PictureY, saved.data(), saved.size());
     transcript::screenBack();
-    commandText.clear();
+    return true;
 }
 
 }  // namespace
 
-void noteSmallKey() { transcript::object("Une petite clef, sortie du talisman."); }
+void noteSmallKey() {
+    transcript::object(inEnglish() ? "A little key, out of the talisman." : "Une petite clef, sortie du talisman.");
+}
 
-void candleOn() {
+// The annex and the dark cellar answer the candle themselves, after it.
+bool candleOn() {
     bool roomUsesLight = currentRoom == Annex || currentRoom == DarkCellar;
-    if (!roomUsesLight) commandText.clear();
     if (hasCandle && hasMatches) {
         candleLit = true;
         drawCandleFlame(White);
@@ -54,11 +57,11 @@ void candleOn() {
     } else {
         printLine(1, "IMPOSSIBLE...");
     }
+    return !roomUsesLight;
 }
 
-void candleOff() {
+bool candleOff() {
     bool roomUsesLight = currentRoom == Annex || currentRoom == DarkCellar;
-    if (!roomUsesLight) commandText.clear();
     if (candleLit) {
         drawCandleFlame(LightMagenta);
         if (!roomUsesLight) {
@@ -69,164 +72,145 @@ void candleOff() {
         printLine(1, "ELLE N'EST PAS ALLUMEE...");
     }
     candleLit = false;
+    return !roomUsesLight;
 }
 
 namespace {
 
-void openTalisman() {
-    if (!hasTalisman) {
-        answer("QUEL TALISMAN ?");
-    } else if (talismanCursed) {
+bool openTalisman() {
+    if (!hasTalisman) return answer("QUEL TALISMAN ?");
+    if (talismanCursed) {
         printLine(1, "CE TALISMAN EST ENCORE ENVOUTE ET SEUL...");
         waitKey();
         printLine(2, "MUSONDA PEUT DETRUIRE CE MALEFICE...");
-        commandText.clear();
-    } else {
-        printLine(1, "A L'INTERIEUR VOUS TROUVEZ...");
-        waitKey();
-        printLine(2, "UNE PETITE CLE...");
-        hasSmallKey = true;
-        noteSmallKey();
-        hasTalisman = false;
-        eraseIcon(Talisman);
-        commandText.clear();
+        return true;
     }
+    printLine(1, "A L'INTERIEUR VOUS TROUVEZ...");
+    waitKey();
+    printLine(2, "UNE PETITE CLE...");
+    hasSmallKey = true;
+    noteSmallKey();
+    hasTalisman = false;
+    eraseIcon(Talisman);
+    return true;
 }
 
-void quitGame() {
+// The game ends; the room loop sees it.
+bool quitGame() {
     if (extraPictures) {
         showPicture("C0150", PictureX, PictureY);
         waitKey();
     }
     gameOver = true;
+    return false;
 }
 
-// Papers are read at home; without glasses, nowhere.
-void readAtHome(bool notHere) {
-    if (notHere)
-        answer("JE LIRAI A MON AISE A LA MAISON...");
-    else if (!hasGlasses)
-        answer("VOUS N'AVEZ PAS VOS LUNETTES...");
+// Papers are read at home; without glasses, nowhere. False when they can
+// be read here: the room reads them.
+bool readAtHome(bool notHere) {
+    if (notHere) return answer("JE LIRAI A MON AISE A LA MAISON...");
+    if (!hasGlasses) return answer("VOUS N'AVEZ PAS VOS LUNETTES...");
+    return false;
 }
 
-void readAddress() {
-    readAtHome(!isHomeRoom(previousRoom));
-    if (!commandText.empty()) answer("C'EST LA VOTRE...");
+bool readAddress() { return readAtHome(!isHomeRoom(previousRoom)) || answer("C'EST LA VOTRE..."); }
+
+bool lookAtPicture(const char* picture) {
+    if (!hasGlasses) return answer("VOUS N'AVEZ PAS VOS LUNETTES...");
+    return showOverRoom(picture);
 }
 
-void lookAtPicture(const char* picture) {
-    if (!hasGlasses)
-        answer("VOUS N'AVEZ PAS VOS LUNETTES...");
-    else
-        showOverRoom(picture);
-}
-
-void unstitchLining() {
+bool unstitchLining() {
     if (hasJacket && !hasPermit) {
         answer("VOUS PRENEZ LE PAPIER...");
         take(Permit);
-    } else if (hasJacket) {
-        // The paper has already been taken: it must not be counted twice.
-        answer("LA DOUBLURE EST DEJA DECOUSUE...");
-    } else {
-        answer("JE N'AI PAS DE DOUBLURE...");
+        return true;
     }
+    // The paper has already been taken: it must not be counted twice.
+    if (hasJacket) return answer("LA DOUBLURE EST DEJA DECOUSUE...");
+    return answer("JE N'AI PAS DE DOUBLURE...");
 }
 
-void readPaper() {
-    if (hasPermit && hasGlasses)
-        answer("C'EST UN PERMIS DE NAVIGATION ENTRE", "MBAZA ET MAKINA...");
-    else if (hasPermit)
-        answer("JE VOIS TROUBLE SANS LUNETTES...");
-    else if (hasJacket)
-        answer("LUNETTES OU PAS, A TRAVERS LE TISSU,", "CELA VA ETRE DIFFICILE...");
-    else
-        answer("QUEL PAPIER ?");
+bool readPaper() {
+    if (hasPermit && hasGlasses) return answer("C'EST UN PERMIS DE NAVIGATION ENTRE", "MBAZA ET MAKINA...");
+    if (hasPermit) return answer("JE VOIS TROUBLE SANS LUNETTES...");
+    if (hasJacket) return answer("LUNETTES OU PAS, A TRAVERS LE TISSU,", "CELA VA ETRE DIFFICILE...");
+    return answer("QUEL PAPIER ?");
 }
 
-void emptyBottle() {
-    if (bottleEmpty) {
-        answer("ELLE EST VIDE !");
-    } else if (bottleHoldsAlcohol) {
-        answer("ON NE GASPILLE PAS L'ALCOOL, NON MAIS !");
-    } else if (bottleHoldsMilk) {
-        showIcon(EmptyBottle);
-        answer("TOUT CE TRAVAIL POUR RIEN...");
-        bottleHoldsMilk = false;
-        bottleEmpty = true;
-    }
+bool emptyBottle() {
+    if (bottleEmpty) return answer("ELLE EST VIDE !");
+    if (bottleHoldsAlcohol) return answer("ON NE GASPILLE PAS L'ALCOOL, NON MAIS !");
+    if (!bottleHoldsMilk) return false;
+    showIcon(EmptyBottle);
+    answer("TOUT CE TRAVAIL POUR RIEN...");
+    bottleHoldsMilk = false;
+    bottleEmpty = true;
+    return true;
 }
 
-void drinkAlcohol() {
-    if (bottleHoldsAlcohol) {
-        showIcon(EmptyBottle);
-        currentRoom = KnockOutScreen;
-        endLine1 = "VOUS AVEZ BU CETTE BOUTEILLE ?";
-        endLine2 = "VOUS DELIREZ A PRESENT...";
-        bottleEmpty = true;
-        bottleHoldsAlcohol = false;
-        commandText.clear();
-    } else {
-        answer("VOUS NE TENEZ PAS LA BOISSON...");
-    }
+// Moving the player is the world's: the bottle drunk ends on the knock-out
+// screen.
+bool drinkAlcohol() {
+    if (!bottleHoldsAlcohol) return answer("VOUS NE TENEZ PAS LA BOISSON...");
+    showIcon(EmptyBottle);
+    currentRoom = KnockOutScreen;
+    endLine1 = "VOUS AVEZ BU CETTE BOUTEILLE ?";
+    endLine2 = "VOUS DELIREZ A PRESENT...";
+    bottleEmpty = true;
+    bottleHoldsAlcohol = false;
+    return true;
 }
 
-void lookAtBottle() {
-    if (bottleHoldsAlcohol)
-        answer("ELLE CONTIENT UN ALCOOL TROUBLE...");
-    else if (bottleEmpty)
-        answer("ELLE EST VIDE...");
-    else if (bottleHoldsMilk)
-        answer("LE LAIT, C'EST PAS LAID !");
-    else
-        answer("BOUTEILLE OU FIOLE ?");
+bool lookAtBottle() {
+    if (bottleHoldsAlcohol) return answer("ELLE CONTIENT UN ALCOOL TROUBLE...");
+    if (bottleEmpty) return answer("ELLE EST VIDE...");
+    if (bottleHoldsMilk) return answer("LE LAIT, C'EST PAS LAID !");
+    return answer("BOUTEILLE OU FIOLE ?");
 }
 
-void lookAtSuitcase() {
-    if (hasSuitcase)
-        answer("ELLE EST CADENASSEE...");
-    else if (currentRoom == Vestibule)
-        answer("ELLE APPARTIENT A UN DE VOS AMIS...");
-    else if (currentRoom == AirportHall && corpseInStand)
-        answer("ELLE N'EST PAS A VOUS...");
-    else
-        answer("OU CA ?");
+bool lookAtSuitcase() {
+    if (hasSuitcase) return answer("ELLE EST CADENASSEE...");
+    if (currentRoom == Vestibule) return answer("ELLE APPARTIENT A UN DE VOS AMIS...");
+    if (currentRoom == AirportHall && corpseInStand) return answer("ELLE N'EST PAS A VOUS...");
+    return answer("OU CA ?");
 }
 
 // A command that means the same in every room: the words, when it applies
-// (null: always; otherwise the room answers it), and what it does. A row
-// that leaves commandText as it was lets the room answer after it.
+// (null: always; otherwise the room answers it), and what it does, true
+// when it took the command; a row that does not take it lets the room
+// answer after it.
 struct GlobalCommand {
     const char* commands[3];
     bool (*applies)();
-    void (*run)();
+    bool (*run)();
 };
 
 const GlobalCommand Commands[] = {
-    {{"Q "}, nullptr, fakeDosPrompt},
+    {{"Q "}, nullptr, [] { fakeDosPrompt(); return true; }},
     {{"OUVRIR TALISMAN"}, nullptr, openTalisman},
     // Quitting does not get the player out of the punishment room.
     {{"ARRETER JEU", "QUITTER JEU"}, [] { return currentRoom != PunishmentRoom; }, quitGame},
     {{"ALLUMER BOUGIE"}, nullptr, candleOn},
     {{"ETEINDRE BOUGIE"}, nullptr, candleOff},
-    {{"ALLER ASPIRATEUR"}, nullptr, [] { answer("IL EST EN PANNE"); }},
+    {{"ALLER ASPIRATEUR"}, nullptr, [] { return answer("IL EST EN PANNE"); }},
     // The aunt gives tokens herself.
     {{"ACHETER JETON", "DEMANDER JETON", "CHERCHER JETON"}, [] { return currentRoom != AuntHouse; },
-     [] { answer("ALLEZ LA TAPER..."); }},
+     [] { return answer("ALLEZ LA TAPER..."); }},
     {{"LIRE ADRESSE"}, [] { return bool(hasLetter); }, readAddress},
     {{"LIRE LETTRE"}, nullptr,
      [] {
-         readAtHome(envelopeOpened && !isHomeRoom(currentRoom) && currentRoom != UncleHouse &&
-                    !isLetterRoom(currentRoom));
+         return readAtHome(envelopeOpened && !isHomeRoom(currentRoom) && currentRoom != UncleHouse &&
+                           !isLetterRoom(currentRoom));
      }},
     {{"LIRE ANNEXE"}, [] { return bool(hasAnnex); },
-     [] { readAtHome(!isHomeRoom(currentRoom) && !isLetterRoom(currentRoom)); }},
-    {{"LIRE CARTE", "VOIR CARTE"}, [] { return bool(hasMap); }, [] { lookAtPicture("c2600"); }},
-    {{"LIRE PLAN", "VOIR PLAN"}, [] { return bool(hasPlan); }, [] { lookAtPicture("c2700"); }},
+     [] { return readAtHome(!isHomeRoom(currentRoom) && !isLetterRoom(currentRoom)); }},
+    {{"LIRE CARTE", "VOIR CARTE"}, [] { return bool(hasMap); }, [] { return lookAtPicture("c2600"); }},
+    {{"LIRE PLAN", "VOIR PLAN"}, [] { return bool(hasPlan); }, [] { return lookAtPicture("c2700"); }},
     {{"VOIR DOUBLURE"}, nullptr,
      [] {
-         if (hasJacket) answer("UN PAPIER EST COUSU DANS LA DOUBLURE...");
-         else answer("JE N'AI PAS DE DOUBLURE...", "JE FAIS MES CASCADES MOI-MEME !");
+         if (hasJacket) return answer("UN PAPIER EST COUSU DANS LA DOUBLURE...");
+         return answer("JE N'AI PAS DE DOUBLURE...", "JE FAIS MES CASCADES MOI-MEME !");
      }},
     {{"DECOUDRE DOUBLURE"}, nullptr, unstitchLining},
     {{"LIRE PAPIER", "VOIR PAPIER"}, nullptr, readPaper},
@@ -234,21 +218,22 @@ const GlobalCommand Commands[] = {
     {{"BOIRE ALCOOL"}, nullptr, drinkAlcohol},
     {{"VOIR BOUTEILLE"}, nullptr, lookAtBottle},
     {{"VOIR VALISE"}, nullptr, lookAtSuitcase},
-    {{"VOIR TALISMAN"}, nullptr, [] { answer(hasTalisman ? "UNE TETE DE LION..." : "QUEL TALISMAN ?"); }},
+    {{"VOIR TALISMAN"}, nullptr, [] { return answer(hasTalisman ? "UNE TETE DE LION..." : "QUEL TALISMAN ?"); }},
 };
 
-bool means(const GlobalCommand& row) {
-    for (const char* command : row.commands)
-        if (command && commandText == command) return true;
+bool means(const GlobalCommand& row, const Command& command) {
+    for (const char* words : row.commands)
+        if (words && command.text == words) return true;
     return false;
 }
 
-void everywhereCommands() {
+// True when a row took the command: the room then hears nothing of it.
+bool everywhereCommands(const Command& command) {
     for (const GlobalCommand& row : Commands) {
-        if (!means(row)) continue;
-        if (!row.applies || row.applies()) row.run();
-        return;
+        if (!means(row, command)) continue;
+        return (!row.applies || row.applies()) && row.run();
     }
+    return false;
 }
 
 // A direction alone ("N") becomes its letter, unless no way leads there or
@@ -291,7 +276,7 @@ void understandTypedLine() {
     case LineRead::Insult: answerInsult(); break;
     case LineRead::Command:
         checkMove();
-        everywhereCommands();
+        if (everywhereCommands(heardCommand())) commandText.clear();
         break;
     }
 }

@@ -16,8 +16,9 @@ void understandTypedLine();
 // panel in words hear of it by a note of its own.
 void noteSmallKey();
 
-void candleOn();
-void candleOff();
+// The candle lit or blown out; true when that answered the command.
+bool candleOn();
+bool candleOff();
 
 // The psychiatrist's riddle waits for its answer: Esc keeps its bell there,
 // and this prompt is no place to come back to.

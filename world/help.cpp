@@ -1,5 +1,6 @@
 #include "world/help.h"
 
+#include "core/language.h"
 #include "core/state.h"
 #include "world/regions.h"
 
@@ -263,9 +264,16 @@ const Puzzle* offered() {
     return nullptr;
 }
 
+Words wordsOf(const Puzzle& puzzle) {
+    const std::span<const Puzzle> all = puzzles();
+    const std::size_t at = static_cast<std::size_t>(&puzzle - all.data());
+    if (inEnglish() && at < englishWords().size()) return englishWords()[at];
+    return {puzzle.title, puzzle.nudge, puzzle.plainer, puzzle.commands, puzzle.then};
+}
+
 std::vector<std::string> commandList(const Puzzle& puzzle) {
     std::vector<std::string> list;
-    std::string all = puzzle.commands;
+    std::string all = wordsOf(puzzle).commands;
     if (all.starts_with("(")) all = all.substr(all.find(") ") + 2);  // where to type them from
     if (all.empty()) return list;
     for (std::size_t at = 0; at <= all.size();) {
@@ -278,15 +286,17 @@ std::vector<std::string> commandList(const Puzzle& puzzle) {
 }
 
 std::string commandNudge(const Puzzle& puzzle) {
-    if (!*puzzle.commands) return puzzle.then;
-    std::string commands = puzzle.commands, text = "TAPEZ : ";
+    const Words words = wordsOf(puzzle);
+    if (!*words.commands) return words.then;
+    const std::string type = inEnglish() ? "TYPE" : "TAPEZ";
+    std::string commands = words.commands, text = type + " : ";
     if (commands.starts_with("(")) {
         std::size_t close = commands.find(") ");
-        text = "TAPEZ, " + commands.substr(1, close - 1) + " : ";
+        text = type + ", " + commands.substr(1, close - 1) + " : ";
         commands = commands.substr(close + 2);
     }
     text += commands;
-    if (*puzzle.then) text += std::string(", ") + puzzle.then;
+    if (*words.then) text += std::string(", ") + words.then;
     return text;
 }
 

@@ -28,6 +28,20 @@ struct Puzzle {
 
 std::span<const Puzzle> puzzles();
 
+// A puzzle's words in one language: its title, its nudges, its commands and
+// what follows them.
+struct Words {
+    const char* title;
+    const char* nudge;
+    const char* plainer;
+    const char* commands;
+    const char* then;
+};
+// The English of every puzzle, in the order of puzzles().
+std::span<const Words> englishWords();
+// A puzzle's words in the game's language.
+Words wordsOf(const Puzzle& puzzle);
+
 // The region of a room ("MAISON", "VILLE", ...), empty for the end screens.
 std::string regionOf(int room);
 
@@ -38,7 +52,7 @@ const Puzzle* offered();
 
 // The third nudge as the player reads it.
 std::string commandNudge(const Puzzle& puzzle);
-// The commands one by one.
+// The commands one by one, in the game's language.
 std::vector<std::string> commandList(const Puzzle& puzzle);
 
 // The hint sheet of the README, in Markdown.

@@ -2,6 +2,7 @@
 #pragma once
 #include <span>
 
+#include "core/language.h"
 #include "world/room.h"
 
 std::span<const RoomEntry> homeRooms();
@@ -12,3 +13,15 @@ std::span<const RoomEntry> mbazaRooms();
 std::span<const RoomEntry> interiorRooms();
 std::span<const RoomEntry> volcanoRooms();
 std::span<const RoomEntry> endingRooms();
+
+// Each region's texts in English, keyed by the French.
+std::span<const Translation> homeEnglish();
+std::span<const Translation> townEnglish();
+std::span<const Translation> airportEnglish();
+std::span<const Translation> asylumEnglish();
+std::span<const Translation> mbazaEnglish();
+std::span<const Translation> interiorEnglish();
+std::span<const Translation> volcanoEnglish();
+std::span<const Translation> endingsEnglish();
+// The commands that every room answers alike.
+std::span<const Translation> everywhereEnglish();

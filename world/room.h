@@ -15,6 +15,7 @@
 #include "screen/picture.h"
 #include "core/game_exit.h"
 #include "core/keys.h"
+#include "core/language.h"
 #include "core/state.h"
 #include "world/everywhere.h"
 

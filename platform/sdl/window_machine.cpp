@@ -339,12 +339,13 @@ std::string wrappedForBox(const std::string& words) {
 // game in words, --text.)
 void WindowMachine::showWords() {
     // The machine follows the pictures shown, to say them in words on Tab.
-    wordsShown_ = scene().describe();
-    if (wordsShown_.empty()) wordsShown_ = "Aucune image.";
+    wordsShown_ = scene().describe(options_.english);
+    if (wordsShown_.empty()) wordsShown_ = options_.english ? "No picture." : "Aucune image.";
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "dummy") == 0) return;  // nobody to read it
     const std::string box = wrappedForBox(wordsShown_);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "BORIVEL : l'image", box.c_str(), window_);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, options_.english ? "BORIVEL: the picture" : "BORIVEL : l'image",
+                             box.c_str(), window_);
     dirty_ = frameStale_ = true;
 }
 
@@ -458,8 +459,9 @@ std::unique_ptr<Machine> makeWindowMachine(const WindowOptions& options, std::un
 }
 
 std::unique_ptr<Machine> makeWindowMachine(const std::vector<std::string>& args, std::unique_ptr<KeySource> keys,
-                                           bool realClock, std::string& error) {
+                                           bool realClock, std::string& error, bool english) {
     WindowOptions options;
+    options.english = english;
     for (std::size_t i = 0; i < args.size(); ++i) {
         WindowOptionResult result = parseWindowOption(args, i, options, error);
         if (result == WindowOptionResult::NotMine) error = "unknown window option '" + args[i] + "'";
@@ -479,7 +481,7 @@ OptionResult parseWindowFrontEndOption(const std::vector<std::string>& args, std
 }
 
 std::unique_ptr<Machine> makeWindowFrontEnd(FrontEndRequest& request, std::string& error) {
-    return makeWindowMachine(request.args, std::move(request.keys), request.realClock, error);
+    return makeWindowMachine(request.args, std::move(request.keys), request.realClock, error, request.english);
 }
 
 }  // namespace platform

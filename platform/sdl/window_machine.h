@@ -20,6 +20,7 @@ struct WindowOptions {
     int scale = 0;            // window size in multiples of 320x240; 0 = as large as fits, up to 3
     bool fullscreen = false;
     bool sound = true;
+    bool english = false;     // the game is in English: so are the window's own words
 };
 
 // What parseWindowOption made of args[i].
@@ -50,6 +51,7 @@ public:
     void silence() override { speaker_.silence(); }
     void bell() override;
     void setTextMode(bool on) override;
+    void languageChosen(bool english) override { options_.english = english; }
     // The words that Tab showed last ("" before the first Tab).
     const std::string& wordsShown() const { return wordsShown_; }
 
@@ -111,6 +113,6 @@ std::unique_ptr<Machine> makeWindowMachine(const WindowOptions& options, std::un
                                            bool realClock, std::string& error);
 // The same from the window options as given on the command line.
 std::unique_ptr<Machine> makeWindowMachine(const std::vector<std::string>& args, std::unique_ptr<KeySource> keys,
-                                           bool realClock, std::string& error);
+                                           bool realClock, std::string& error, bool english = false);
 
 }  // namespace platform

@@ -15,23 +15,72 @@ const char* const ColourOf[] = {"", "\033[36m", "\033[35m", "\033[1m"};  // plai
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-std::string exitsLine(std::string_view letters) {
-    std::string line = "Sorties : ";
+// The front end's own lines, in French and in English.
+struct Lines {
+    const char* exits;
+    const char* directions[4];  // N, S, E, O
+    const char* noExit;
+    const char* objectLost;
+    const char* object;
+    const char* saved;   // followed by the slot and a full stop
+    const char* loaded;  // followed by the slot and a full stop
+    const char* undone;
+    const char* resumed;
+    const char* whatNow;
+    const char* yesNo;
+    const char* enter;
+    const char* choice;
+    const char* key;
+    const char* menuEscape;     // said after the menu's line of Esc
+    const char* escapeLine;     // how that line begins
+    const char* luggage;        // said after the luggage search's keys
+    const char* keepLine;       // the line of the key that keeps
+    const char* carryNothing;
+    const char* carrying;
+    const char* onlyGoesOn[2];  // around the line typed at a pause
+    const char* firstLetter;    // followed by the letter and ".)"
+};
+
+constexpr Lines french = {"Sorties : ", {"nord", "sud", "est", "ouest"}, "aucune", "Objet perdu : ", "Objet : ",
+                          "Partie sauvée dans la case ", "Partie chargée : ", "Dernière commande annulée.",
+                          "Partie reprise.", "Et maintenant ? ", "(O/N) ", "(Entrée) ", "(Votre choix) ",
+                          "(Une touche) ", "(Échap : une ligne qui commence par *.)", "ECHAP ",
+                          "(À chaque objet, une ligne : O pour le garder, N pour le jeter ; puis, à (Entrée), une ligne vide.)",
+                          "O = ", "Vous ne portez rien.", "Vous portez :",
+                          {"(La ligne « ", " » n'a servi qu'à continuer : après (Entrée), une ligne vide suffit.)"},
+                          "(Seule la première lettre compte ici : "};
+constexpr Lines english = {"Exits: ", {"north", "south", "east", "west"}, "none", "Object lost: ", "Object: ",
+                           "Game saved in slot ", "Game loaded: ", "Last command undone.", "Game resumed.",
+                           "What now ? ", "(Y/N) ", "(Enter) ", "(Your choice) ", "(A key) ",
+                           "(Esc: a line that begins with *.)", "ESC ",
+                           "(For each object, one line: Y to keep it, N to throw it away; then, at (Enter), an empty line.)",
+                           "Y = ", "You carry nothing.", "You carry:",
+                           {"(The line \"", "\" only went on with the text: after (Enter), an empty line will do.)"},
+                           "(Only the first letter counts here: "};
+
+std::string exitsLine(const Lines& lines, std::string_view letters) {
+    std::string line = lines.exits;
     bool first = true;
     for (char c : letters) {
-        const char* word = c == 'N' ? "nord" : c == 'S' ? "sud" : c == 'E' ? "est" : c == 'O' ? "ouest" : nullptr;
-        if (!word) continue;
+        const int at = c == 'N' ? 0 : c == 'S' ? 1 : c == 'E' ? 2 : c == 'O' ? 3 : -1;
+        if (at < 0) continue;
         if (!first) line += ", ";
-        line += word;
+        line += lines.directions[at];
         first = false;
     }
-    return first ? line + "aucune" : line;
+    return first ? line + lines.noExit : line;
 }
 
 }  // namespace
 
 TextMachine::TextMachine(std::unique_ptr<KeySource> keys, std::istream& in, std::ostream& out, Settings settings)
     : Machine(std::move(keys), settings.realClock), in_(in), out_(out), settings_(settings) {}
+
+namespace {
+const Lines& linesOf(bool inEnglish) { return inEnglish ? english : french; }
+// A picture's words in the game's language (French when it has no English).
+const char* wordsOf(const PictureWords& p, bool inEnglish) { return inEnglish && *p.english ? p.english : p.words; }
+}  // namespace
 
 // Colour codes only when asked for, and the settings give them only to a
 // terminal; a prompt stays on its line, for the answer to follow it.
@@ -56,25 +105,27 @@ void TextMachine::sayExitsIfDue() {
     exitsDue_ = false;
     if (!exitsToldInRoom_ || exits_ != exitsSaid_) {
         exitsSaid_ = exits_;
-        say(exitsLine(exits_));
+        say(exitsLine(linesOf(settings_.english), exits_));
     }
     exitsToldInRoom_ = true;
 }
 
 // What the pictures say, as they come: an object on the panel once, the
 // picture area's pictures when new or when a room starts, and an object
-// that a bar took away.
+// that a bar took away; in the game's language.
 void TextMachine::hearPicture(const GameEvent& e) {
     if (retell_) return;  // told whole at the prompt
     const PictureWords* words = findPictureWords(e.text);
     if (!words || !*words->words) return;
+    const Lines& lines = linesOf(settings_.english);
+    const char* said = wordsOf(*words, settings_.english);
     const bool inPanel = e.x + words->width - 1 < 73;
     if (e.kind == GameEvent::Kind::Covered) {
-        if (e.underBar && inPanel) say(std::string("Objet perdu : ") + words->words, Tone::Object);
+        if (e.underBar && inPanel && asides_ == 0) say(std::string(lines.objectLost) + said, Tone::Object);
     } else if (inPanel) {
-        if (!e.again) say(std::string("Objet : ") + words->words, Tone::Object);
+        if (!e.again) say(std::string(lines.object) + said, Tone::Object);
     } else if (!e.again || entering_) {
-        say(words->words, Tone::Picture);
+        say(said, Tone::Picture);
     }
 }
 
@@ -106,26 +157,30 @@ void TextMachine::gameEvent(const GameEvent& e) {
         sayExitsIfDue();
         if (!blank(e.text)) say(cp437ToUtf8(std::string(e.text)));
         // The menu names Esc, which a line cannot hold.
-        if (e.text.starts_with("ECHAP ")) say("(Échap : une ligne qui commence par *.)");
+        if (e.text.starts_with(linesOf(settings_.english).escapeLine)) say(linesOf(settings_.english).menuEscape);
         // A list of questions that the game explains by its keys (the
         // luggage search): the words say which line answers what.
-        if (e.text.starts_with("N = ") && sinceRead_.find("O = ") != std::string::npos)
-            say("(À chaque objet, une ligne : O pour le garder, N pour le jeter ; puis, à (Entrée), une ligne vide.)");
+        if (e.text.starts_with("N = ") && sinceRead_.find(linesOf(settings_.english).keepLine) != std::string::npos)
+            say(linesOf(settings_.english).luggage);
         break;
     case K::Object:
         iconless_.emplace_back(e.text);
-        if (!retell_) say("Objet : " + iconless_.back(), Tone::Object);
+        if (!retell_) say(linesOf(settings_.english).object + iconless_.back(), Tone::Object);
         break;
     case K::Menu:
         // The menu's save, load and undo say so on the message line; a resume
         // has no line of its own.
-        if (e.text == "resumed") say("Partie reprise.");
+        if (e.text == "resumed") say(linesOf(settings_.english).resumed);
         if (e.screenRestored()) {
             retell_ = true;
             iconless_.clear();  // told again with the screen
         }
         break;
     case K::Console: console_.emplace_back(e.text); break;
+    case K::ScreenAside: ++asides_; break;
+    case K::ScreenBack:
+        if (asides_ > 0) --asides_;
+        break;
     default: break;
     }
 }
@@ -143,20 +198,21 @@ void TextMachine::setTextMode(bool on) {
 void TextMachine::sayCarried() {
     std::vector<std::string> carried;
     for (const ShownPicture& p : scene().shown())
-        if (p.inPanel() && *p.picture->words) carried.push_back(p.picture->words);
+        if (p.inPanel() && *p.picture->words) carried.push_back(wordsOf(*p.picture, settings_.english));
     carried.insert(carried.end(), iconless_.begin(), iconless_.end());
-    if (carried.empty()) return say("Vous ne portez rien.", Tone::Object);
-    say("Vous portez :", Tone::Object);
+    const Lines& lines = linesOf(settings_.english);
+    if (carried.empty()) return say(lines.carryNothing, Tone::Object);
+    say(lines.carrying, Tone::Object);
     for (const std::string& object : carried) say("  " + object, Tone::Object);
 }
 
 // What a seeing player has before him: the picture, the exits, the panel.
 void TextMachine::sayRoom() {
-    std::string words = scene().describe();
+    std::string words = scene().describe(settings_.english);
     if (!words.empty()) say(words, Tone::Picture);
     exitsSaid_ = exits_;
     exitsDue_ = false;
-    say(exitsLine(exits_));
+    say(exitsLine(linesOf(settings_.english), exits_));
     sayCarried();
 }
 
@@ -176,6 +232,7 @@ void TextMachine::promptForRead() {
         sayRoom();
     }
     sayExitsIfDue();
+    const Lines& lines = linesOf(settings_.english);
     if (read_ == Read::Console) {
         // The console's writes since the last line, its prompt last.
         std::string last = console_.empty() ? std::string() : console_.back();
@@ -185,11 +242,12 @@ void TextMachine::promptForRead() {
         console_.clear();
         prompt(cp437ToUtf8(last));
     } else if (read_ == Read::Line) {
-        prompt("Et maintenant ? ");
-    } else if (sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos) {
-        prompt("(O/N) ");  // a question said so, whichever way its key is read
+        prompt(lines.whatNow);
+    } else if (sinceRead_.find("(O/N)") != std::string::npos || sinceRead_.find(" O ou N") != std::string::npos ||
+               sinceRead_.find("(Y/N)") != std::string::npos || sinceRead_.find(" Y or N") != std::string::npos) {
+        prompt(lines.yesNo);  // a question said so, whichever way its key is read
     } else {
-        prompt(read_ == Read::Wait ? "(Entrée) " : read_ == Read::Answer ? "(Votre choix) " : "(Une touche) ");
+        prompt(read_ == Read::Wait ? lines.enter : read_ == Read::Answer ? lines.choice : lines.key);
     }
     sinceRead_.clear();
 }
@@ -215,9 +273,9 @@ void TextMachine::takeLine() {
     // of the text, and a question takes its first letter.
     bool command = roomStarted_ && !line.empty() && line[0] != '*';
     if (command && read_ == Read::Wait)
-        say("(La ligne « " + line.substr(0, 40) + " » n'a servi qu'à continuer : après (Entrée), une ligne vide suffit.)");
+        say(linesOf(settings_.english).onlyGoesOn[0] + line.substr(0, 40) + linesOf(settings_.english).onlyGoesOn[1]);
     else if (command && read_ != Read::Line && read_ != Read::Console && line.size() > 1)
-        say("(Seule la première lettre compte ici : " + line.substr(0, 1) + ".)");
+        say(linesOf(settings_.english).firstLetter + line.substr(0, 1) + ".)");
     std::string bytes = utf8ToCp437(line);
     if (!bytes.empty() && bytes[0] == '*') {
         typed_.push_back(27);
@@ -251,6 +309,7 @@ std::unique_ptr<Machine> makeTextFrontEnd(FrontEndRequest& request, std::string&
     for (const std::string& a : request.args)
         if (a == "--color") settings.colour = isatty(STDOUT_FILENO) != 0;
     settings.echo = isatty(STDIN_FILENO) == 0;
+    settings.english = request.english;
     return std::make_unique<TextMachine>(std::move(request.keys), std::cin, std::cout, settings);
 }
 

@@ -23,10 +23,12 @@ public:
         bool realClock = false;
         bool colour = false;  // colour codes (only worth it on a terminal)
         bool echo = false;    // write each line read after its prompt (input not a terminal)
+        bool english = false; // the front end's own lines and the pictures' words in English
     };
     TextMachine(std::unique_ptr<KeySource> keys, std::istream& in, std::ostream& out, Settings settings);
 
     void setTextMode(bool on) override;
+    void languageChosen(bool english) override { settings_.english = english; }
 
 protected:
     void gameEvent(const GameEvent& event) override;
@@ -61,6 +63,7 @@ private:
     bool midLine_ = false;            // a prompt waits on the output's last line
     std::vector<std::string> iconless_;  // objects carried that the panel does not draw
     bool retell_ = false;             // the screen came back whole: say it at the next prompt
+    int asides_ = 0;                  // screens put aside (a menu page over the panel loses nothing)
 };
 
 OptionResult parseTextFrontEndOption(const std::vector<std::string>& args, std::size_t& i, std::string& error);

@@ -1,17 +1,19 @@
-// The page around the game: the canvas, the keyboard, the speaker, the
-// reader's lines and the buttons. The game (borivel.js) calls Module.page.
+// The page around the game: the canvas, the keyboard and the field, the keys
+// for touch screens, the speaker, the reader's lines, the saves and the
+// buttons. The game (borivel.js, loaded once the address is understood)
+// calls Module.page.
 "use strict";
 
 (function () {
-  const query = new URLSearchParams(location.search);
-  const virtualClock = query.get("clock") === "virtual";
-  const screenCanvas = document.getElementById("screen");
-  const consoleCanvas = document.getElementById("console");
-  const stage = document.getElementById("stage");
-  const reader = document.getElementById("reader");
-  const touchKeys = document.getElementById("touchkeys");
-  const statusLine = document.getElementById("status");
-  const muteButton = document.getElementById("mute");
+  const $ = (id) => document.getElementById(id);
+  const screenCanvas = $("screen");
+  const consoleCanvas = $("console");
+  const stage = $("stage");
+  const reader = $("reader");
+  const field = $("touchkeys");
+  const statusLine = $("status");
+  const muteButton = $("mute");
+  const menuKeys = $("menukeys");
 
   // Every line of the game's transcript, as the native --transcript writes it.
   window.borivelTranscript = [];
@@ -21,6 +23,46 @@
   window.borivelTimes = {};
   // True while the game waits for a key and none is queued.
   window.borivelWaiting = false;
+
+  function showStatus(text) { statusLine.textContent = text; }
+
+  // --- The address ----------------------------------------------------------
+
+  // Each parameter the page knows, with what it accepts; a wrong value stops
+  // the page with a line that names it and says what to do.
+  const query = new URLSearchParams(location.search);
+  const parameters = {
+    seed: {
+      valid: (v) => /^[0-9]{1,10}$/.test(v) && Number(v) <= 4294967295,
+      wants: "un nombre entier de 0 à 4294967295 (la même graine donne la même partie)",
+    },
+    clock: { valid: (v) => v === "real" || v === "virtual", wants: "real (l'horloge réelle) ou virtual (sans attente)" },
+    saves: { valid: (v) => v === "on" || v === "off", wants: "on ou off" },
+    // The language, read by language.js beside this page.
+    lang: { valid: (v) => v === "fr" || v === "en", wants: "fr (le français) ou en (l'anglais)" },
+  };
+  // A name the page does not know is said, and the game still starts.
+  const problems = [], unknown = [];
+  for (const [name, value] of query) {
+    const known = parameters[name];
+    if (!known)
+      unknown.push("Le paramètre « " + name + " » de l'adresse n'est pas connu de la page, qui l'ignore (elle connaît " +
+                   Object.keys(parameters).join(", ") + ").");
+    else if (!known.valid(value))
+      problems.push("Le paramètre « " + name + "=" + value + " » de l'adresse ne convient pas : " + name +
+                    " attend " + known.wants + ". Corrigez l'adresse ou retirez ce paramètre.");
+  }
+  if (location.protocol === "file:")
+    problems.push("Ouverte comme un fichier (file://), la page ne peut pas charger le jeu : servez le dossier par HTTP, " +
+                  "par exemple avec « scripts/web --serve » ou « python3 -m http.server », puis ouvrez l'adresse http:// qu'il donne.");
+  function showProblem(text) {
+    const box = $("problem");
+    box.textContent = text;
+    box.hidden = false;
+  }
+  if (problems.length || unknown.length) showProblem(problems.concat(unknown).join(" "));
+
+  const virtualClock = query.get("clock") === "virtual";
 
   // --- The screen -----------------------------------------------------------
 
@@ -43,8 +85,15 @@
       window.borivelTimes.firstPicture = performance.now();
   }
 
-  // As large as the window allows at 4:3, black around.
+  // The page is as high as the part of the window that the touch keyboard
+  // leaves; the picture as large as its place allows at 4:3, black around.
   function fit() {
+    const viewport = window.visualViewport;
+    if (viewport && viewport.scale < 1.01) {  // (a page zoomed in by the fingers keeps its height)
+      document.documentElement.style.setProperty("--page-height", Math.round(viewport.height) + "px");
+      // A browser that pans the page under its keyboard instead: back to the top.
+      if (window.scrollY) window.scrollTo(0, 0);
+    }
     const w = stage.clientWidth, h = stage.clientHeight;
     const width = Math.max(1, Math.floor(Math.min(w, (h * 4) / 3)));
     const height = Math.max(1, Math.floor((width * 3) / 4));
@@ -53,17 +102,25 @@
       c.style.height = height + "px";
     }
   }
-  window.addEventListener("resize", fit);
-  document.addEventListener("fullscreenchange", fit);
+  let fitting = 0;
+  function refit() {
+    cancelAnimationFrame(fitting);
+    fit();
+    fitting = requestAnimationFrame(fit);  // once more, when the grid has settled
+  }
+  window.addEventListener("resize", refit);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", refit);
+  document.addEventListener("fullscreenchange", refit);
+  new ResizeObserver(() => fit()).observe(stage);
   fit();
 
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();
     else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(() => {});
   }
-  document.getElementById("fullscreen").addEventListener("click", toggleFullscreen);
+  $("fullscreen").addEventListener("click", toggleFullscreen);
 
-  // --- The keyboard ---------------------------------------------------------
+  // --- The keys -------------------------------------------------------------
 
   const queue = [];
   let waiter = null;
@@ -77,8 +134,24 @@
     else idleWaiters.push(resolve);
   });
 
+  // Keys typed ahead wait as in a PC's keyboard buffer, which held fifteen:
+  // with the real clock a key that does not fit rings the bell and is lost,
+  // so that a flood of keys is not answered for minutes. The virtual clock
+  // keeps every key. A key without a character (0 and its scan code) takes
+  // one place.
+  const BufferKeys = 15;
+  function waitingKeys() {
+    let n = 0;
+    for (let i = 0; i < queue.length; ++i, ++n) if (queue[i] === 0) ++i;
+    return n;
+  }
+
   function push(...bytes) {
     startSound();
+    if (!virtualClock && waitingKeys() >= BufferKeys) {
+      ringBell();
+      return;
+    }
     queue.push(...bytes);
     if (waiter && queue.length) {
       const wake = waiter;
@@ -87,6 +160,7 @@
       window.borivelTimes.keyWaitMs += performance.now() - keyWaitFrom;
       wake(queue.shift());
     }
+    if (bytes[0] === 13) clearField();
   }
 
   function nextKey() {
@@ -95,6 +169,8 @@
     keyWaitFrom = performance.now();
     for (const resolve of idleWaiters) resolve();
     idleWaiters = [];
+    // Nothing sounds while the game waits: the speaker may sleep.
+    soundIdle();
     return new Promise((resolve) => { waiter = resolve; });
   }
 
@@ -106,7 +182,7 @@
 
   // Keys without a character: one byte, or 0 and the PC's scan code.
   const namedKeys = {
-    Enter: [13], Backspace: [8], Escape: [27], Tab: [9],
+    Enter: [13], Backspace: [8], Escape: [27],
     ArrowUp: [0, 72], ArrowDown: [0, 80], ArrowLeft: [0, 75], ArrowRight: [0, 77],
     Home: [0, 71], End: [0, 79], PageUp: [0, 73], PageDown: [0, 81], Insert: [0, 82], Delete: [0, 83],
   };
@@ -121,55 +197,119 @@
     }
   }
 
-  function onKey(event) {
+  // The field is the typed line as the player sees it. What the game has
+  // been given of it is `sent`; once a word is committed (no composition
+  // under way), the difference goes to the game: Backspaces for what was
+  // taken away, then the new letters. A composing keyboard's intermediate
+  // states never reach the game, and its corrections arrive as erasures.
+  let sent = "";
+  let composing = false;
+  function flushField() {
+    if (composing) return;
+    const value = field.value;
+    let same = 0;
+    while (same < sent.length && same < value.length && sent[same] === value[same]) ++same;
+    for (let i = same; i < sent.length; ++i) push(8);
+    sent = value;
+    pushText(value.slice(same));
+  }
+  function clearField() {
+    if (composing) return;
+    field.value = "";
+    sent = "";
+  }
+  field.addEventListener("compositionstart", () => { composing = true; });
+  field.addEventListener("compositionend", () => { composing = false; flushField(); });
+  field.addEventListener("input", (event) => {
+    if (event.isComposing) return;
+    flushField();
+  });
+  // A touch keyboard's Enter, when it sends no key of its own.
+  $("entry").addEventListener("submit", (event) => {
+    event.preventDefault();
+    flushField();
+    push(13);
+  });
+
+  function inField(event) { return event.target === field; }
+  // The controls' own keys: Enter and the space bar press a button, the
+  // arrows choose in the list, Tab goes from one to the next.
+  function controlTakes(event) {
+    const t = event.target;
+    if (t.closest && t.closest("dialog")) return true;
+    if (t.tagName === "SELECT") return event.key !== "Escape";
+    if (t.tagName === "BUTTON" || t.tagName === "SUMMARY" || t.tagName === "A")
+      return event.key === "Enter" || event.key === " ";
+    return false;
+  }
+
+  document.addEventListener("keydown", (event) => {
     if (event.key === "F11" || (event.key === "Enter" && event.altKey)) {
       event.preventDefault();
       toggleFullscreen();
       return;
     }
+    if (event.key === "Tab" || event.isComposing || event.key === "Unidentified" || event.key === "Process") return;
+    if (controlTakes(event)) return;
     const altGraph = event.getModifierState && event.getModifierState("AltGraph");
     if ((event.ctrlKey || event.metaKey) && !altGraph) return;  // the browser's own shortcuts
+    const single = [...event.key].length === 1 && (!event.altKey || altGraph);
+    if (inField(event)) {
+      // Letters go through the field's value; Backspace too, while it holds
+      // something to erase.
+      if (single) return;
+      if (event.key === "Backspace" && field.value !== "") return;
+      if (event.key === "Enter") flushField();
+    }
     if (namedKeys[event.key]) {
       event.preventDefault();
       push(...namedKeys[event.key]);
-    } else if ([...event.key].length === 1 && (!event.altKey || altGraph)) {
+    } else if (single) {
       event.preventDefault();
       pushText(event.key);
     }
-  }
-  document.addEventListener("keydown", (event) => {
-    if (event.target === touchKeys && ([...event.key].length === 1 || event.key === "Unidentified")) return;
-    onKey(event);
   });
 
-  // A touch keyboard types into the field; what it types goes to the game
-  // and the field gets its one blank back, so that Backspace always has
-  // something to erase (touch keyboards send no key for it otherwise).
-  const Sentinel = " ";
-  function resetField() {
-    touchKeys.value = Sentinel;
-    touchKeys.setSelectionRange(Sentinel.length, Sentinel.length);
+  // The keys under the picture: a touch keeps the focus where it was, so
+  // that the touch keyboard stays up while they are used.
+  for (const key of document.querySelectorAll("button.key")) {
+    key.addEventListener("pointerdown", (event) => event.preventDefault());
+    key.addEventListener("click", () => {
+      if (key.dataset.keys === "13") flushField();
+      if (key.dataset.keys === "8" && field.value !== "") {
+        field.value = field.value.slice(0, -1);
+        flushField();
+        return;
+      }
+      push(...key.dataset.keys.split(" ").map(Number));
+    });
   }
-  touchKeys.addEventListener("input", (event) => {
-    if (event.inputType === "deleteContentBackward") push(8);
-    else if (event.inputType === "insertLineBreak") push(13);
-    else if (event.data) pushText(event.data);
-    else if (touchKeys.value.length > Sentinel.length) pushText(touchKeys.value.slice(Sentinel.length));
-    resetField();
-  });
-  touchKeys.addEventListener("focus", resetField);
-  document.getElementById("keyboard").addEventListener("click", () => touchKeys.focus());
+
   // A tap on the picture answers "press a key" and questions with Enter;
   // where the game waits for a typed line it brings up the keyboard instead.
   let keyWait = "wait";
+  let lastPointer = "mouse";
+  document.addEventListener("pointerdown", (event) => { lastPointer = event.pointerType; }, true);
   stage.addEventListener("pointerup", (event) => {
-    if (event.pointerType === "mouse") return;
-    if (keyWait === "line" || keyWait === "console") touchKeys.focus();
+    if (event.pointerType === "mouse") {
+      field.focus({ preventScroll: true });
+      return;
+    }
+    if (keyWait === "line" || keyWait === "console") field.focus();
     else push(13);
   });
-  // A button keeps no focus: Enter and the space bar belong to the game.
+  // A button clicked with the mouse hands the keyboard back to the field, so
+  // that Enter types rather than clicks again; one reached by Tab keeps it.
   for (const button of document.querySelectorAll("#bar button"))
-    button.addEventListener("click", () => button.blur());
+    button.addEventListener("click", (event) => {
+      if (event.detail > 0 && lastPointer === "mouse") field.focus({ preventScroll: true });
+    });
+
+  // On a touch screen the keyboard takes half the page: while the field has
+  // it, only the picture, the field and the keys stay.
+  const touchScreen = () => matchMedia("(pointer: coarse)").matches;
+  field.addEventListener("focus", () => { if (touchScreen()) document.body.classList.add("typing"); refit(); });
+  field.addEventListener("blur", () => { document.body.classList.remove("typing"); refit(); });
 
   // --- The speaker ----------------------------------------------------------
 
@@ -184,12 +324,29 @@
   let anchor = null;        // {stamp, time}
   let lastStamp = -Infinity;
   let playing = null;       // {osc, entry}
+  let quietUntil = 0;       // audio time when the last sound ends
+  let sleeping = 0;
 
   function startSound() {
+    if (virtualClock || muted) return;
     if (!audio && window.AudioContext) {
       try { audio = new AudioContext(); } catch (e) { audio = null; }
     }
+    wakeSound();
+  }
+  function wakeSound() {
+    clearTimeout(sleeping);
     if (audio && audio.state === "suspended") audio.resume().catch(() => {});
+  }
+  // A running audio context costs the processor even when silent: once the
+  // last sound has played and the game waits for a key, it is suspended.
+  function soundIdle() {
+    if (!audio || playing) return;
+    clearTimeout(sleeping);
+    const left = Math.max(0, quietUntil - audio.currentTime);
+    sleeping = setTimeout(() => {
+      if (!playing && audio.state === "running") audio.suspend().catch(() => {});
+    }, 1000 * left + 200);
   }
 
   // One square-wave voice from start to stop (seconds on ctx's clock); the
@@ -218,20 +375,33 @@
 
   function sound(hz, stamp) {
     if (virtualClock || muted || !audio) return;
+    if (hz !== 0) wakeSound();
     const { at, anchored } = audioTime(stamp, hz !== 0);
     if (playing) {
       playing.osc.stop(at);
       playing.entry.stop = at;
       playing = null;
+      quietUntil = Math.max(quietUntil, at);
     }
     if (hz > 0) {
       const entry = { hz, start: at, stop: null, anchored };
       playing = { osc: voice(audio, hz, 0.15, at), entry };
       remember(entry);
     } else if (hz < 0) {
-      voice(audio, BellHz, 0.1, at).stop(at + BellSeconds);
-      remember({ hz: BellHz, start: at, stop: at + BellSeconds, anchored });
+      bellAt(at, anchored);
     }
+  }
+  function bellAt(at, anchored) {
+    voice(audio, BellHz, 0.1, at).stop(at + BellSeconds);
+    quietUntil = Math.max(quietUntil, at + BellSeconds);
+    remember({ hz: BellHz, start: at, stop: at + BellSeconds, anchored });
+  }
+  // The bell of a key that found the buffer full, now.
+  function ringBell() {
+    if (virtualClock || muted || !audio) return;
+    wakeSound();
+    bellAt(audio.currentTime + Lookahead, true);
+    if (window.borivelWaiting) soundIdle();
   }
 
   function remember(entry) {
@@ -239,14 +409,16 @@
     if (window.borivelSound.length > 2000) window.borivelSound.splice(0, 1000);
   }
 
+  // Pressed means the sound is on.
   function showMute() {
     muteButton.textContent = muted ? "Son : non" : "Son : oui";
-    muteButton.setAttribute("aria-pressed", String(muted));
+    muteButton.setAttribute("aria-pressed", String(!muted));
   }
   muteButton.addEventListener("click", () => {
     muted = !muted;
     localStorage.setItem("borivel-muted", muted ? "1" : "0");
     if (muted && playing) { playing.osc.stop(); playing = null; }
+    if (muted && audio) audio.suspend().catch(() => {});
     showMute();
   });
   showMute();
@@ -265,26 +437,73 @@
     while (reader.childNodes.length > MaxReaderLines) reader.removeChild(reader.firstChild);
   }
 
-  // A line of the transcript, or a note that the transcript does not keep
-  // (the kind of key awaited, the menu's text...).
-  function event(line, note) {
-    const text = (prefix) => line.slice(prefix.length);
-    if (note) {
-      if (line.startsWith("K|")) keyWait = text("K|");
-      else if (line.startsWith("T|")) say(line.slice(line.indexOf("|", 2) + 1));
-      return;
-    }
+  // The words of what the picture shows now, for the label, the button and
+  // the reader.
+  const NoWords = "L'écran du jeu";
+  let pictureWords = "";
+  function setPictureWords(words) {
+    pictureWords = words;
+    screenCanvas.setAttribute("aria-label", words || NoWords);
+    if (!$("wordsbox").hidden) $("wordsbox").textContent = words || "Pas de mots pour cet écran.";
+  }
+
+  // After a load, an undo or a resume the screen comes back as pixels: the
+  // game says which room they show (its own line then says what it did).
+  function sayWhere() {
+    const words = UTF8ToString(Module._borivel_room_words());
+    setPictureWords(words);
+    say(words);
+  }
+
+  // A line of the transcript, as the native --transcript writes it.
+  function log(line) {
     window.borivelTranscript.push(line);
     if (line.startsWith("P|")) sawPicture = true;
-    if (line.startsWith(">") || line.startsWith("M|")) storeSaves();
-    if (/^[12]\|/.test(line) || line.startsWith("C|")) say(line.slice(2));
-    else if (line.startsWith("T|")) say(line.slice(line.indexOf("|", 2) + 1));
-    else if (line.startsWith("END|")) {
-      window.borivelTimes.end = performance.now();
-      statusLine.textContent = line.startsWith("END|error")
-        ? "Le jeu s'est arrêté (" + line.split("|")[1] + ")."
-        : "Fin de la partie. Rechargez la page pour rejouer.";
+  }
+
+  // What happens in the game, as the page needs it: words to read out, the
+  // kind of key awaited, the menu, a line typed, the end.
+  function tell(what, text) {
+    switch (what) {
+    case "say": say(text); break;
+    case "key": {
+      const typing = (kind) => kind === "line" || kind === "console";
+      // The field has given what it held to any other key than the next of
+      // the same line: a new line starts empty.
+      if (!(typing(keyWait) && typing(text))) clearField();
+      if (typing(text)) showMenuKeys(false);
+      keyWait = text;
+      break;
     }
+    case "back": showMenuKeys(false); break;
+    case "menu":
+      if (text === "menu") showMenuKeys(true);
+      storeSaves();
+      break;
+    case "restored":
+      storeSaves();
+      sayWhere();
+      break;
+    case "typed": storeSaves(); break;
+    case "end":
+      window.borivelTimes.end = performance.now();
+      showMenuKeys(false);
+      statusEnd(text);
+      break;
+    }
+  }
+  function statusEnd(reason) {
+    showStatus(reason.startsWith("error")
+      ? "Le jeu s'est arrêté (" + reason + "). Rechargez la page pour rejouer."
+      : "Fin de la partie. Rechargez la page pour rejouer.");
+  }
+
+  // The menu's own keys, while it is open.
+  function showMenuKeys(open) {
+    if (menuKeys.hidden !== open) return;
+    menuKeys.hidden = !open;
+    document.body.classList.toggle("menu", open);
+    refit();
   }
 
   // The words of a picture put on the screen: read out, and the canvas's
@@ -292,8 +511,19 @@
   const RoomPictureWidth = 150;
   function describe(words, width, height) {
     say(words);
-    if (width >= RoomPictureWidth || height >= 100) screenCanvas.setAttribute("aria-label", words);
+    if (width >= RoomPictureWidth || height >= 100) setPictureWords(words);
   }
+
+  const wordsButton = $("words");
+  wordsButton.addEventListener("click", () => {
+    const box = $("wordsbox");
+    box.hidden = !box.hidden;
+    wordsButton.setAttribute("aria-expanded", String(!box.hidden));
+    if (!box.hidden) {
+      box.textContent = pictureWords || "Pas de mots pour cet écran.";
+      say(box.textContent);
+    }
+  });
 
   // The browser's timers wake late (about a millisecond): each wait asks for
   // less by their average lateness, so that the run of delays before a key
@@ -318,14 +548,14 @@
   // (IndexedDB) under a name that holds the page's path: two copies of the
   // game on one site keep their own saves. With the virtual clock nothing is
   // saved unless ?saves=on.
-  const savesOn = !virtualClock || query.get("saves") === "on";
+  const savesOn = query.get("saves") === "on" || (!virtualClock && query.get("saves") !== "off");
   const pagePath = location.pathname.replace(/[^/]*$/, "").replace(/[^A-Za-z0-9._\/-]/g, "_");
   const saveFolder = "/saves" + (pagePath === "/" ? "/_" : pagePath.replace(/\/$/, ""));
-  const savesPanel = document.getElementById("saves");
+  const slotList = $("slot");
   let storing = null;
 
   function mountSaves() {
-    if (!savesOn || typeof IDBFS === "undefined") return;
+    if (!savesOn) return;
     let path = "";
     for (const part of saveFolder.split("/").slice(1)) {
       path += "/" + part;
@@ -336,70 +566,132 @@
     FS.syncfs(true, (error) => {
       if (error) console.warn("saves: " + error);
       Module.removeRunDependency("saves");
+      showSlots();
     });
   }
 
   // The game writes a slot at a prompt or from the menu: the browser's copy
   // follows shortly after.
   function storeSaves() {
-    if (!savesOn || typeof IDBFS === "undefined" || storing) return;
+    if (!savesOn || storing) return;
     storing = setTimeout(() => {
       storing = null;
       FS.syncfs(false, (error) => { if (error) console.warn("saves: " + error); });
+      showSlots();
     }, 300);
   }
-  window.addEventListener("pagehide", () => { if (savesOn && typeof IDBFS !== "undefined") FS.syncfs(false, () => {}); });
+  window.addEventListener("pagehide", () => { if (savesOn && window.FS) FS.syncfs(false, () => {}); });
 
-  function slotFile() {
-    return saveFolder + "/slot" + document.getElementById("slot").value + ".sav";
+  const slotFile = (slot) => saveFolder + "/slot" + slot + ".sav";
+  const slotHolds = (slot) => { try { return FS.stat(slotFile(slot)).size > 0; } catch (e) { return false; } };
+  // Which slots hold a game, in the list itself.
+  function showSlots() {
+    for (const option of slotList.options) {
+      const n = option.value;
+      option.textContent = (n === "0" ? "0 (automatique)" : n) + (slotHolds(n) ? " : une partie" : " : vide");
+    }
   }
 
-  document.getElementById("download").addEventListener("click", () => {
+  slotList.addEventListener("focus", showSlots);
+  slotList.addEventListener("pointerdown", showSlots);
+
+  $("download").addEventListener("click", () => {
+    const slot = slotList.value;
     let bytes;
-    try { bytes = FS.readFile(slotFile()); } catch (e) {
-      statusLine.textContent = "Cet emplacement est vide.";
+    try { bytes = FS.readFile(slotFile(slot)); } catch (e) {
+      showStatus("L'emplacement " + slot + " est vide : rien à exporter.");
       return;
     }
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
-    link.download = "borivel-" + slotFile().split("/").pop();
+    link.download = "borivel-slot" + slot + ".sav";
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    showStatus("L'emplacement " + slot + " est exporté dans le fichier « " + link.download + " ».");
   });
-  const saveInput = document.getElementById("savefile");
-  document.getElementById("upload").addEventListener("click", () => saveInput.click());
+
+  // A file goes into a slot only once the game's own reader has taken it,
+  // and over a game only when the player says so.
+  const saveInput = $("savefile");
+  const replaceDialog = $("replace");
+  $("upload").addEventListener("click", () => {
+    if (slotList.value === "0") {
+      showStatus("Le jeu réécrit l'emplacement automatique à chaque ordre : choisissez un emplacement de 1 à 9 pour importer.");
+      return;
+    }
+    saveInput.click();
+  });
+  function askToReplace(slot) {
+    return new Promise((resolve) => {
+      $("replacetext").textContent = "L'emplacement " + slot + " contient déjà une partie. La remplacer par ce fichier ?";
+      replaceDialog.returnValue = "";
+      replaceDialog.addEventListener("close", () => resolve(replaceDialog.returnValue === "replace"), { once: true });
+      replaceDialog.showModal();
+    });
+  }
   saveInput.addEventListener("change", async () => {
     const file = saveInput.files[0];
-    if (!file) return;
-    FS.writeFile(slotFile(), new Uint8Array(await file.arrayBuffer()));
-    storeSaves();
-    const slot = document.getElementById("slot").value;
-    statusLine.textContent = slot === "0"
-      ? "Partie mise dans l'emplacement automatique : rechargez la page pour la reprendre."
-      : "Partie mise dans l'emplacement " + slot + " : Échap, C puis " + slot + " pour la reprendre.";
     saveInput.value = "";
+    if (!file) return;
+    const slot = slotList.value;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const trial = "/tmp/borivel-import.sav";
+    FS.writeFile(trial, bytes);
+    // (Called straight, not through ccall, which takes any call made while
+    // the game waits for a key for one that waits itself.)
+    const path = allocateUTF8(trial);
+    const reason = UTF8ToString(Module._borivel_check_save(path));
+    Module._free(path);
+    FS.unlink(trial);
+    if (reason) {
+      showStatus("« " + file.name + " » refusé : " + reason + " L'emplacement " + slot + " n'a pas changé.");
+      return;
+    }
+    if (slotHolds(slot) && !(await askToReplace(slot))) {
+      showStatus("L'emplacement " + slot + " garde sa partie.");
+      return;
+    }
+    // Written whole beside the slot, then put in its place.
+    FS.writeFile(slotFile(slot) + ".new", bytes);
+    FS.rename(slotFile(slot) + ".new", slotFile(slot));
+    storeSaves();
+    showStatus("Partie mise dans l'emplacement " + slot + " : Menu (Échap), C puis " + slot + " pour la reprendre.");
   });
 
   // A fault of the page stops the game where it stands: say so.
-  const stopped = () => { statusLine.textContent = "Le jeu s'est arrêté sur une erreur de la page."; };
-  window.addEventListener("error", stopped);
-  window.addEventListener("unhandledrejection", stopped);
+  const stopped = () => { showProblem("Le jeu s'est arrêté sur une erreur de la page. Rechargez la page pour rejouer."); };
+
+  // --- The start --------------------------------------------------------------
 
   const args = [];
   const seed = query.get("seed");
   if (seed !== null) args.push("--seed", seed);
   if (virtualClock) args.push("--clock", "virtual");
-
   // The saves folder, or none at all.
   args.push("--saves", savesOn ? saveFolder : "");
-  savesPanel.hidden = !savesOn;
+  $("saves").hidden = !savesOn;
 
   window.Module = {
     arguments: args,
-    page: { show, nextKey, dropKeys, sleep, sound, event, describe, voice, saveFolder },
+    page: { show, nextKey, dropKeys, sleep, sound, log, tell, describe, voice, saveFolder,
+            audioState: () => (audio ? audio.state : "none") },
     preRun: [mountSaves],
     onRuntimeInitialized: () => { window.borivelTimes.start = performance.now(); },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
+
+  // Only a page that understood its address starts the game.
+  if (!problems.length) {
+    window.addEventListener("error", stopped);
+    window.addEventListener("unhandledrejection", stopped);
+    const script = document.createElement("script");
+    script.src = "borivel.js";
+    document.body.appendChild(script);
+    if (!touchScreen()) field.focus({ preventScroll: true });
+  }
+
+  // Installed on a phone's home screen, the page plays with no network.
+  if ("serviceWorker" in navigator && location.protocol !== "file:")
+    navigator.serviceWorker.register("sw.js").catch(() => {});
 })();

@@ -18,14 +18,18 @@ target_compile_definitions(borivel PRIVATE
   BORIVEL_INSTALL_PICTURES="/pictures")
 # The game ends through exceptions; its blocking loop waits on the page's
 # promises through asyncify.
-target_compile_options(borivel PRIVATE -fexceptions)
+target_compile_options(borivel PRIVATE -fexceptions -Oz -flto)
 target_link_options(borivel PRIVATE
   -fexceptions
+  -Oz
+  -flto
+  -sMALLOC=emmalloc
   -sASYNCIFY=1
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
-  -sEXPORTED_FUNCTIONS=_main,_borivel_cp437
+  -sEXPORTED_FUNCTIONS=_main,_borivel_cp437,_borivel_check_save,_borivel_room_words,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,allocateUTF8
   -lidbfs.js
   --preload-file ${BORIVEL_WEB_PICTURES}@/pictures)
 set_target_properties(borivel PROPERTIES SUFFIX ".js" LINK_DEPENDS "${WEB_PICTURE_FILES}")

@@ -31,7 +31,8 @@ EM_JS(void, web_describe, (const char* words, int width, int height), {
     Module.page.describe(UTF8ToString(words), width, height);
 });
 EM_JS(void, web_drop_keys, (), { Module.page.dropKeys(); });
-EM_JS(void, web_event, (const char* line, int note), { Module.page.event(UTF8ToString(line), note !== 0); });
+EM_JS(void, web_log, (const char* line), { Module.page.log(UTF8ToString(line)); });
+EM_JS(void, web_tell, (const char* what, const char* text), { Module.page.tell(UTF8ToString(what), UTF8ToString(text)); });
 
 // The page turns the characters that the keyboard gives into the bytes that
 // the game reads with the same table as key files.
@@ -73,19 +74,42 @@ void WebMachine::setTextMode(bool on) {
 }
 
 void WebMachine::gameEvent(const GameEvent& event) {
-    // The page's log and its reader take the lines as the transcript has
-    // them; what the machine works out (a picture covered) is not theirs.
-    if (event.kind == GameEvent::Kind::Covered) return;
+    using K = GameEvent::Kind;
     // The last picture of a game is on the screen when the game ends, with
     // no key asked after it.
-    if (event.kind == GameEvent::Kind::End) present();
-    web_event(cp437ToUtf8(transcriptLine(event)).c_str(), event.kept ? 0 : 1);
+    if (event.kind == K::End) present();
+    // The page's log keeps the transcript's lines; the reader, the keys and
+    // the saves hear the events themselves.
+    if (event.kept) web_log(cp437ToUtf8(transcriptLine(event)).c_str());
+    auto tell = [](const char* what, std::string_view text = {}) {
+        web_tell(what, cp437ToUtf8(std::string(text)).c_str());
+    };
+    switch (event.kind) {
+    case K::Message:
+    case K::Text:
+    case K::Console: tell("say", event.text); break;
+    case K::Room: enteringRoom_ = true; break;
+    case K::KeyWait:
+        enteringRoom_ = false;
+        tell("key", event.text);
+        break;
+    case K::ScreenBack: tell("back"); break;
+    case K::Menu: tell(event.screenRestored() ? "restored" : "menu", event.text); break;
+    case K::Typed:
+    case K::ConsoleTyped: tell("typed"); break;
+    case K::End: tell("end", event.text); break;
+    case K::Picture:
 #ifdef BORIVEL_PICTURE_WORDS
-    // A picture put on the screen: its words for the reader and the label.
-    if (event.kind == GameEvent::Kind::Picture)
-        if (const PictureWords* words = findPictureWords(event.text); words && *words->words)
-            web_describe(words->words, words->width, words->height);
+        // Its words for the reader and the label: a picture new on the
+        // screen, and every picture of a room the player comes into.
+        if (event.described && (!event.again || enteringRoom_))
+            if (const PictureWords* words = findPictureWords(event.text))
+                web_describe(words->words, words->width, words->height);
 #endif
+        break;
+    // The objects and the menu's titles: their pictures and rows say them.
+    default: break;
+    }
 }
 
 int WebMachine::waitKeyboardKey() {

@@ -31,6 +31,7 @@ private:
     // Puts what changed on the page: the game's canvas or the text console.
     void present();
 
+    bool enteringRoom_ = false;  // from a room's first event to its first key
     std::uint64_t shownScreen_ = ~0ull;
     std::uint64_t shownConsole_ = ~0ull;
     int shownCursor_ = -1;

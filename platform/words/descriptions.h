@@ -1,5 +1,5 @@
 // The words of every picture: what a player who cannot see it needs to know,
-// in French, written beside the picture sources (art/<region>/descriptions.txt)
+// in French and in English, written beside the picture sources (art/<region>/descriptions.txt)
 // and compiled into the game with each picture's place and size.
 #pragma once
 #include <span>
@@ -11,6 +11,7 @@ struct PictureWords {
     const char* name;  // in lower case, as the picture file is named
     int x, y, width, height;  // where the picture sits on the screen
     const char* words;  // UTF-8; empty for a picture nobody has described
+    const char* english;  // the same in English (art/<region>/descriptions.en.txt)
 };
 
 std::span<const PictureWords> allPictureWords();

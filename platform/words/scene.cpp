@@ -68,12 +68,12 @@ Scene::Change Scene::wipe(int x1, int y1, int x2, int y2) {
     return change;
 }
 
-std::string Scene::describe() const {
+std::string Scene::describe(bool english) const {
     std::string text;
     for (const ShownPicture& p : shown_) {
         if (p.inPanel() || !*p.picture->words) continue;
         if (!text.empty()) text += ' ';
-        text += p.picture->words;
+        text += english && *p.picture->english ? p.picture->english : p.picture->words;
     }
     return text;
 }

@@ -40,7 +40,7 @@ public:
     const std::vector<ShownPicture>& shown() const { return shown_; }
     // The words of the picture area (or of the whole screen while a title
     // screen is up), the background first and then what is drawn over it.
-    std::string describe() const;
+    std::string describe(bool english = false) const;
 
 private:
     Change put(const PictureWords* picture, int x, int y);

@@ -8,6 +8,7 @@ import os
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -15,15 +16,33 @@ import urllib.request
 
 import websocket
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                                "platform", "web"))
+import serve  # noqa: E402
+
 
 class Server:
-    """The page's folder over HTTP on a free port of 127.0.0.1."""
+    """The page's folder over HTTP on a free port of 127.0.0.1, served as
+    scripts/web --serve serves it (compressed); bytes_sent counts the bodies."""
 
     def __init__(self, folder):
-        handler = functools.partial(Quiet, directory=folder)
+        self.bytes_sent = 0
+        lock = threading.Lock()
+
+        def count(n):
+            with lock:
+                self.bytes_sent += n
+
+        class Copies(serve.Handler):
+            counter = staticmethod(count)
+
+            def translate_path(self, path):
+                # Every /COPY/ of the site serves the same folder.
+                return super().translate_path("/" + path.lstrip("/").partition("/")[2])
+
+        handler = functools.partial(Copies, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.port = self.httpd.server_address[1]
-        self.bytes_sent = 0
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def url(self, query="", copy="game"):
@@ -33,17 +52,6 @@ class Server:
     def close(self):
         self.httpd.shutdown()
         self.httpd.server_close()
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-
-    def translate_path(self, path):
-        # Every /COPY/ of the site serves the same folder.
-        return super().translate_path("/" + path.lstrip("/").partition("/")[2])
-
-    def log_message(self, *args):
-        pass
 
 
 class Browser:
@@ -137,6 +145,46 @@ class Browser:
                 elif "text" not in event:
                     kind = "rawKeyDown"
                 self.call("Input.dispatchKeyEvent", type=kind, **event)
+
+    def emulate(self, width, height, touch):
+        """A screen of width x height CSS pixels; a phone's (touch, three
+        device pixels to one) or a desktop's."""
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=3 if touch else 1, mobile=touch,
+                  screenOrientation={"type": "portraitPrimary" if height > width else "landscapePrimary",
+                                     "angle": 0 if height > width else 90})
+        self.call("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5 if touch else 1)
+
+    def desktop(self):
+        """Back to the window's own screen, a mouse and no touch."""
+        self.call("Emulation.clearDeviceMetricsOverride")
+        self.call("Emulation.setTouchEmulationEnabled", enabled=False)
+
+    def tap(self, selector):
+        """A finger on the middle of the element."""
+        box = self.eval("""(() => { const r = document.querySelector(%r).getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2, r.width * r.height]; })()""" % selector)
+        if not box[2]:
+            raise AssertionError(selector + " is not shown")
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": box[0], "y": box[1]}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def compose(self, word):
+        """A word typed on a composing keyboard: each state of the word as
+        it grows, then the word committed."""
+        for n in range(1, len(word) + 1):
+            self.call("Input.imeSetComposition", text=word[:n], selectionStart=n, selectionEnd=n)
+        self.call("Input.insertText", text=word)
+
+    def set_files(self, selector, paths):
+        """Files chosen in a file input, as the player's file dialog does."""
+        root = self.call("DOM.getDocument", depth=0)["root"]["nodeId"]
+        node = self.call("DOM.querySelector", nodeId=root, selector=selector)["nodeId"]
+        self.call("DOM.setFileInputFiles", nodeId=node, files=list(paths))
+
+    def screenshot(self, path):
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"]))
 
     def close(self):
         try:

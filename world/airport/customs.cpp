@@ -191,7 +191,7 @@ void sortLuggage() {
     printLine(1, "VOUS ETES TROP CHARGE...");
     printLine(2, "ON VOUS AUTORISE SEULEMENT 7 OBJETS...");
     waitKey();
-    printLine(1, "VOUS DEVEZ EN JETER " + countIn2(objectCount - 7) + " POUR PASSER...");
+    printLine(1, filledIn("VOUS DEVEZ EN JETER # POUR PASSER...", countIn2(objectCount - 7)));
     waitKey();
     printLine(1, "DANS LA LISTE SUIVANTE, CHOISISSEZ CEUX");
     printLine(2, "QUE VOUS DESIREZ GARDEZ...");
@@ -258,7 +258,7 @@ void luggageSearch() {
     commandText = "";
     hintText = "SOYEZ SELECTIF...";
     waitKey();
-    printLine(1, "VOUS AVEZ " + countIn2(objectCount) + " OBJETS");
+    printLine(1, filledIn("VOUS AVEZ # OBJETS", countIn2(objectCount)));
     waitKey();
     if (objectCount > 7) {
         sortLuggage();

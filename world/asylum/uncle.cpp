@@ -25,19 +25,25 @@ bool chestEmptied() { return ropeTaken && hasTalisman && hasPipe && hasBottle; }
 // lines of at most 40 characters. A list that ends on the first line ends
 // with a full stop; the pipe alone on the second line keeps its comma.
 void printChestContents() {
-    ShortString<40> lineA = "IL CONTIENT";
+    // The lines are put together in the game's language; the French keeps
+    // its own measures of what still fits on the first line.
+    ShortString<40> lineA;
+    lineA = shown("IL CONTIENT");
     ShortString<40> lineB;
     auto append = [](ShortString<40>& line, std::string_view text) {
-        line = line.str() + std::string(text);
+        line = line.str() + shown(text);
+    };
+    auto fits = [&](std::size_t frenchLimit, std::string_view piece) {
+        return inEnglish() ? lineA.size() + shown(piece).size() <= 40 : lineA.size() < frenchLimit;
     };
     if (!ropeTaken) append(lineA, " UNE CORDE,");
     if (!hasTalisman) append(lineA, " UN TALISMAN,");
     if (!hasPipe) {
-        if (lineA.size() < 31) append(lineA, " UNE PIPE,");
-        else lineB = " UNE PIPE,";
+        if (fits(31, " UNE PIPE,")) append(lineA, " UNE PIPE,");
+        else append(lineB, " UNE PIPE,");
     }
     if (!hasBottle) {
-        if (lineA.size() < 25) append(lineA, " UNE BOUTEILLE.");
+        if (fits(25, " UNE BOUTEILLE.")) append(lineA, " UNE BOUTEILLE.");
         else append(lineB, " UNE BOUTEILLE.");
     }
     if (lineB.empty()) lineA = lineA.str().substr(0, lineA.size() - 1) + ".";
