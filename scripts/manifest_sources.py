@@ -6,6 +6,8 @@ Each source says, before it draws:
   on NAME          the background it is drawn over, or "panel" for an icon,
                    or "screen" for a picture of its own
   also X Y NAME    another place where the game draws it (optional)
+  over NAME        an overlay that the game always draws before this one
+                   (optional; the review sheets draw it first)
   crop X Y W H     the screen rectangle that the file holds: its place and size
 
 Beside them, art/<region>/descriptions.txt holds the words of each picture in
@@ -16,12 +18,12 @@ starts a comment.
 import os
 import re
 
-HEADER_WORDS = ("shows", "where", "on", "also", "crop")
+HEADER_WORDS = ("shows", "where", "on", "also", "over", "crop")
 
 
 def read_source(path):
     info = {"name": os.path.splitext(os.path.basename(path))[0].lower(),
-            "source": path, "shows": "", "where": "", "on": "", "also": [], "crop": None}
+            "source": path, "shows": "", "where": "", "on": "", "also": [], "over": [], "crop": None}
     with open(path, encoding="utf-8") as f:
         for line in f:
             words = line.split()
@@ -32,6 +34,8 @@ def read_source(path):
                 info["crop"] = tuple(int(w) for w in words[1:])
             elif words[0] == "also" and len(words) == 4:
                 info["also"].append((int(words[1]), int(words[2]), words[3].lower()))
+            elif words[0] == "over" and len(words) == 2:
+                info["over"].append(words[1].lower())
             elif words[0] in ("shows", "where", "on"):
                 info[words[0]] = (info[words[0]] + "; " if info[words[0]] else "") + rest
     info["on"] = info["on"].lower()

@@ -311,3 +311,27 @@ TEST(ArtPlaces, IconsOfObjectsHeldTogetherKeepAPixelOfPanelBetweenThem) {
     for (const std::string& c : close) list += "\n  " + c;
     EXPECT_TRUE(close.empty()) << list;
 }
+
+// The panel's magenta runs from x = 2 to 72 and down to y = 151, under the
+// compass box (0..26, 0..26); an icon drawn up to that edge reads as stuck to
+// the white frame: every icon keeps a pixel of panel inside the frame.
+TEST(ArtPlaces, IconsKeepAPixelOfPanelInsideItsFrame) {
+    std::vector<std::string> stuck;
+    for (const Carried& c : carriedObjects()) {
+        const Icon icon = loadIcon(c.icon);
+        bool found = false;
+        for (int row = 0; row < icon.height && !found; ++row)
+            for (int col = 0; col < icon.width && !found; ++col) {
+                if (icon.at(col, row) == 2) continue;
+                const int x = c.x + col, y = c.y + row;
+                if (x <= 2 || x >= 72 || y >= 151 || (x <= 27 && y <= 27) || y <= 2) {
+                    found = true;
+                    stuck.push_back(c.object + " (" + c.icon + ") at (" + std::to_string(x) + ", " +
+                                    std::to_string(y) + ")");
+                }
+            }
+    }
+    std::string list;
+    for (const std::string& s : stuck) list += "\n  " + s;
+    EXPECT_TRUE(stuck.empty()) << list;
+}

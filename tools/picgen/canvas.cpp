@@ -350,7 +350,7 @@ private:
         auto X = [&](std::size_t k) { return number(l, k) + ox; };
         auto Y = [&](std::size_t k) { return number(l, k) + oy; };
         if (cmd == "shows" || cmd == "where" || cmd == "on" || cmd == "also" || cmd == "erase" || cmd == "beneath" ||
-            cmd == "plate") {
+            cmd == "plate" || cmd == "over") {
             if (top) {
                 std::size_t at = l.raw.find(cmd);
                 std::string rest = l.raw.substr(at + cmd.size());
