@@ -119,17 +119,21 @@ Setup files(std::vector<std::pair<std::string, std::string>> contents) {
     };
 }
 
+// The pieces of a PNG written by hand: a number as its four bytes, and a
+// chunk with its length and check sum.
+std::string be32(std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+}
+
+std::string chunk(const std::string& type, const std::string& data) {
+    std::string body = type + data;
+    auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc);
+}
+
 // A PNG of 84 bytes whose header declares width x height.
 std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
-    auto be32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                           static_cast<char>(v)};
-    };
-    auto chunk = [&](const std::string& type, const std::string& data) {
-        std::string body = type + data;
-        auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
-        return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc);
-    };
     std::string ihdr = be32(width) + be32(height) + std::string{8, 3, 0, 0, 0};
     std::string plte = std::string("\x00\x00\x00\xFF\xFF\xFF", 6);
     std::string idat = std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9);
@@ -455,15 +459,6 @@ Setup fifo(const std::string& name, Setup before = nothing) {
 
 // A PNG of 16 bits a channel: a row of the four colours, twice.
 std::string deepPng() {
-    auto be32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                           static_cast<char>(v)};
-    };
-    auto chunk = [&](const std::string& type, const std::string& data) {
-        std::string body = type + data;
-        auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
-        return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc);
-    };
     const std::uint16_t colours[4][3] = {{0, 0, 0}, {0x5555, 0xFFFF, 0xFFFF}, {0xFFFF, 0x5555, 0xFFFF}, {0xFFFF, 0xFFFF, 0xFFFF}};
     std::string raw;
     for (int row = 0; row < 2; ++row) {
