@@ -188,6 +188,7 @@ TEST(English, TheWordsMeanWhatTheFrenchWordsMean) {
         {"TIE UP BOAT", "REPARER BATEAU"},
         {"CUT OPEN THE LINING", "DECOUDRE DOUBLURE"},
         {"SLIT LINING", "DECOUDRE DOUBLURE"},
+        {"FEET FIRST", "RAMPER "},
         // A word both verb and noun is the verb first, the noun after one.
         {"MILK THE COW", "TRAIRE VACHE"},
         {"GIVE MILK", "DONNER LAIT"},
