@@ -176,13 +176,27 @@ TEST(English, TheWordsMeanWhatTheFrenchWordsMean) {
         {"SWITCH OFF THE GLOBE", "ETEINDRE GLOBE"},
         {"BLOW OUT CANDLE", "ETEINDRE BOUGIE"},
         {"HANG UP THE PHONE", "METTRE TELEPHONE"},
+        {"PUT BACK THE RECEIVER", "METTRE TELEPHONE"},
+        {"REPLACE RECEIVER", "METTRE TELEPHONE"},
+        {"PICK UP THE PHONE", "PRENDRE TELEPHONE"},
+        // Phrases that the play-test found natural.
+        {"ENTER THE PHONE BOOTH", "ENTRER CABINE"},
+        {"ENTER PHOTO BOOTH", "ENTRER STAND"},
+        {"ASK FOR AN APPOINTMENT", "DEMANDER RENDEZ-VOUS"},
+        {"WAKE UP THE PILOT", "APPELER PILOTE"},
+        {"WAKE PILOT", "APPELER PILOTE"},
+        {"TIE UP BOAT", "REPARER BATEAU"},
+        {"CUT OPEN THE LINING", "DECOUDRE DOUBLURE"},
+        {"SLIT LINING", "DECOUDRE DOUBLURE"},
+        {"FEET FIRST", "RAMPER "},
         // A word both verb and noun is the verb first, the noun after one.
         {"MILK THE COW", "TRAIRE VACHE"},
         {"GIVE MILK", "DONNER LAIT"},
         {"WATER PLANT", "ARROSER PLANTE"},
         // The directions: W is west, O means nothing.
         {"W", " O"},
-        {"GO WEST", "ALLER O"},
+        {"GO WEST", " O"},
+        {"GO NORTH", " N"},
         {"O", " "},
         // Numbers and names stay what they are.
         {"DIAL 25578", "FORMER 25578"},

@@ -84,7 +84,7 @@ constexpr Translation texts[] = {
     {"UN PAPIER EST COUSU DANS LA DOUBLURE...",
      "A PAPER IS SEWN INTO THE LINING..."},
     {"JE FAIS MES CASCADES MOI-MEME !",
-     "I DO MY OWN STUNTS !"},
+     "NOT EVEN A SILVER ONE !"},
     {"UNE TETE DE LION...",
      "A LION'S HEAD..."},
 };

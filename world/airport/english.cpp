@@ -103,7 +103,7 @@ constexpr Translation texts[] = {
     {"SAGE PRECAUTION POUR UNE TAUPE...",
      "A WISE PRECAUTION FOR A MOLE..."},
     {"PLAN DU TRESOR (O/N)",
-     "TREASURE MAP (Y/N)"},
+     "TREASURE PLAN (Y/N)"},
     {"VOTRE SENS DE L'ORIENTATION EST",
      "YOUR SENSE OF DIRECTION IS"},
     {"LEGENDAIRE...",
