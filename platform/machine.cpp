@@ -78,6 +78,7 @@ void setMachine(Machine* m) { current = m; }
 void Machine::tell(const GameEvent& event) {
     if (event.picturesChange() || event.screenRestored()) {
         Scene::Change change = scene_.hear(event);
+        if (scene_.aside()) change.gone.clear();  // back with the screen put aside
         for (const ShownPicture& p : change.gone) {
             GameEvent covered{.kind = GameEvent::Kind::Covered, .text = p.picture->name, .x = p.x, .y = p.y,
                               .width = p.picture->width, .height = p.picture->height, .kept = false};

@@ -157,7 +157,7 @@ void TextMachine::hearPicture(const GameEvent& e) {
     const char* said = wordsOf(*words, settings_.english);
     const bool inPanel = e.x + words->width - 1 < 73;
     if (e.kind == GameEvent::Kind::Covered) {
-        if (e.underBar && inPanel && asides_ == 0) say(std::string(lines.objectLost) + said, Tone::Object);
+        if (e.underBar && inPanel) say(std::string(lines.objectLost) + said, Tone::Object);
     } else if (inPanel) {
         if (!e.again) say(std::string(lines.object) + said, Tone::Object);
     } else if (!e.again || entering_) {
@@ -215,10 +215,6 @@ void TextMachine::gameEvent(const GameEvent& e) {
     case K::Typed:
     case K::ConsoleTyped: echo(std::string(e.text)); break;
     case K::Console: console_.emplace_back(e.text); break;
-    case K::ScreenAside: ++asides_; break;
-    case K::ScreenBack:
-        if (asides_ > 0) --asides_;
-        break;
     default: break;
     }
 }

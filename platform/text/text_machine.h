@@ -68,7 +68,6 @@ private:
     bool midLine_ = false;            // a prompt waits on the output's last line
     std::vector<std::string> iconless_;  // objects carried that the panel does not draw
     bool retell_ = false;             // the screen came back whole: say it at the next prompt
-    int asides_ = 0;                  // screens put aside (a menu page over the panel loses nothing)
     bool lost_ = false;               // the output has gone: nothing more is written
 };
 

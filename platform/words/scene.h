@@ -42,6 +42,9 @@ public:
 
     // The pictures shown, oldest first.
     const std::vector<ShownPicture>& shown() const { return now_.shown; }
+    // A screen is put aside (the menu's pages, a map): what is drawn now
+    // covers nothing for good, since the screen comes back as it was.
+    bool aside() const { return !kept_.empty(); }
     // The words of the picture area (or of the whole screen while a title
     // screen is up), the background first and then what is drawn over it.
     std::string describe(bool english = false) const;
