@@ -313,9 +313,10 @@ TEST(ArtPlaces, IconsOfObjectsHeldTogetherKeepAPixelOfPanelBetweenThem) {
 }
 
 // The panel's magenta runs from x = 2 to 72 and down to y = 151, under the
-// compass box (0..26, 0..26); an icon drawn up to that edge reads as stuck to
-// the white frame: every icon keeps a pixel of panel inside the frame.
-TEST(ArtPlaces, IconsKeepAPixelOfPanelInsideItsFrame) {
+// compass box (0..26, 0..26); an icon drawn within a pixel of that edge reads
+// as jammed against the white frame: every icon keeps two pixels of panel
+// inside the frame and below the compass.
+TEST(ArtPlaces, IconsKeepTwoPixelsOfPanelInsideItsFrame) {
     std::vector<std::string> stuck;
     for (const Carried& c : carriedObjects()) {
         const Icon icon = loadIcon(c.icon);
@@ -324,7 +325,7 @@ TEST(ArtPlaces, IconsKeepAPixelOfPanelInsideItsFrame) {
             for (int col = 0; col < icon.width && !found; ++col) {
                 if (icon.at(col, row) == 2) continue;
                 const int x = c.x + col, y = c.y + row;
-                if (x <= 2 || x >= 72 || y >= 151 || (x <= 27 && y <= 27) || y <= 2) {
+                if (x <= 3 || x >= 71 || y >= 150 || (x <= 28 && y <= 28) || y <= 3) {
                     found = true;
                     stuck.push_back(c.object + " (" + c.icon + ") at (" + std::to_string(x) + ", " +
                                     std::to_string(y) + ")");
